@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+// The program's vocabulary: every list entry with what it buys, costs, says or sends.
+namespace vornix::catalogue {
+
+struct Purchase {
+  std::string_view entry;
+  std::string_view fragment;  // the buy fragment, each piece ending in "; "
+  int price = 0;
+  int ammunitionPrice = 0;  // weapons and pistols: what filling their clips costs
+};
+
+struct Topic {
+  std::string_view name;
+  std::span<const std::string_view> messages;
+};
+
+struct Pair {
+  std::string_view entry;
+  std::string_view value;
+};
+
+std::span<const std::string_view> keyNames();
+std::span<const Purchase> weapons();
+std::span<const Purchase> pistols();
+std::span<const Purchase> armour();      // without "Both", which has no price
+std::span<const Purchase> flashbangs();
+std::span<const Purchase> grenades();
+std::span<const Purchase> kits();
+std::span<const Topic> topics();
+std::span<const Pair> radioCommands();   // entry -> radio fragment
+std::span<const Pair> directions();      // entry -> say command
+
+inline constexpr std::string_view kArmourBoth = "Both";
+inline constexpr std::string_view kArmourBothFragment =
+    "buy; menuselect 8; menuselect 2; buy; menuselect 8; menuselect 1; ";
+inline constexpr std::string_view kFillPrimary = "Fill Primary Clips";
+inline constexpr std::string_view kFillSecondary = "Fill Secondary Clips";
+inline constexpr std::string_view kFillAll = "Fill All Clips";
+inline constexpr std::string_view kFillPrimaryFragment = "buy; menuselect 6; ";
+inline constexpr std::string_view kFillSecondaryFragment = "buy; menuselect 7; ";
+inline constexpr std::string_view kFillAllFragment = "buy; menuselect 6; buy; menuselect 7; ";
+
+// The entry of that name in a table, if any.
+std::optional<Purchase> findPurchase(std::span<const Purchase> table, std::string_view entry);
+std::optional<std::string_view> findValue(std::span<const Pair> table, std::string_view entry);
+std::optional<Topic> findTopic(std::string_view name);
+
+// The list a selector is filled with at start-up, by the selector's name; empty for others.
+std::span<const std::string_view> startupEntries(std::string_view selector);
+// The selectors in the order start-up fills them.
+std::span<const std::string_view> startupOrder();
+
+}  // namespace vornix::catalogue

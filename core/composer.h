@@ -1,0 +1,132 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/catalogue.h"
+#include "core/composer_state.h"
+#include "documents/interaction.h"
+#include "documents/script_document.h"
+
+namespace vornix {
+
+class Composer;
+
+using Handler = void (Composer::*)();
+
+// One member of the composer state, whatever its kind.
+using FieldRef =
+    std::variant<Text ComposerState::*, Selector ComposerState::*, Toggle ComposerState::*,
+                 ListBox ComposerState::*, Control ComposerState::*>;
+
+// A control of the main window: its name, its field, and the handlers its events run.
+struct FieldEntry {
+  std::string_view name;
+  FieldRef field;
+  Handler onChange = nullptr;     // its text or state changes, by the user or by a handler
+  Handler onClick = nullptr;      // the user chooses an entry, selects an option, clicks a button
+  Handler onLostFocus = nullptr;  // the input focus leaves it
+};
+
+// Every field of the composer state by its name, with the handlers of its events.
+std::span<const FieldEntry> fieldTable();
+const FieldEntry* findField(std::string_view name);
+
+// The composition logic of the main window, working on its state and the two documents.
+class Composer {
+ public:
+  Composer(ScriptDocument& autoexec, ScriptDocument& config, Interaction& interaction);
+
+  const ComposerState& state() const { return state_; }
+
+  // What the user does to a control, by its name. Each returns false, doing nothing, when the
+  // control does not exist, is disabled or does not take that action.
+  bool type(std::string_view control, std::string text);          // the new whole text
+  bool choose(std::string_view control, std::string_view entry);  // an entry of its list
+  bool click(std::string_view control);  // a button, a switch (toggles), an option (selects)
+  bool leave(std::string_view control);  // the input focus leaves it
+
+ private:
+  // The setters: the one place where a write runs the handler that the field table names.
+  void setText(Text ComposerState::*field, std::string value);
+  void setSelectorText(Selector ComposerState::*field, std::string value);
+  void setChecked(Toggle ComposerState::*field, bool checked);
+  void setEnabled(std::initializer_list<FieldRef> fields, bool enabled);
+  void run(Handler handler);
+  void runFor(FieldRef field, Handler FieldEntry::*event);
+
+  // Loadout and prices.
+  void weaponSelectClick();
+  void pistolSelectClick();
+  void clipSelectClick();
+  void itemSelectClick();
+  void concSelectClick();
+  void heSelectClick();
+  void nvSelectClick();
+  // "None Selected", or a text that is no entry, buys nothing for nothing.
+  void choosePurchase(std::span<const catalogue::Purchase> table, Selector ComposerState::*selector,
+                      Text ComposerState::*code, Text ComposerState::*cost);
+  void chooseArm(std::span<const catalogue::Purchase> table, Selector ComposerState::*selector,
+                 Text ComposerState::*code, Text ComposerState::*cost);
+  void recomputeTotal();
+  void resetAmmunition();
+  void checkTotalDisplay(Control ComposerState::*enabledDisplay,
+                         Control ComposerState::*disabledDisplay);
+  void setAmmunitionDisplays(bool enabled);
+  void setArmourDisplays(bool enabled);
+
+  // Chat and radio.
+  void directedChatClick();
+  void customOptionClick();
+  void preOptionClick();
+  void messageChange();
+  void topicSelectClick();
+  void messageSelectClick();
+  void radioClick();
+
+  // Conflict checks.
+  void aliasChange();
+  void aliasLostFocus();
+  void keySelectChange();
+  void keySelectLostFocus();
+  void key2SelectChange();
+  void key2SelectLostFocus();
+  void key3SelectLostFocus();
+  bool refuseKeyInUse(std::string_view key, std::string_view control);
+
+  // Bind-type switches and clears.
+  void check6Click();
+  void check1Click();
+  void check5Click();
+  void applyActiveKeySelector();
+  void weaponsClear(bool enableDisplays);
+  void command1Click();
+  void command2Click();
+  void radioclearClick();
+  void command3Click();
+
+  // Insertion.
+  void insClick();
+  void insertWeaponsOnly();
+  void insertWithWeapons();
+  void insertWithoutWeapons();
+  bool weaponsRechecks();
+  bool refuseTypedText(bool checkAlias, std::string_view key, bool checkMessage);
+  std::string buyFragments() const;
+  void insertAliasLine(const std::string& line);
+  void appendBindLine(const std::string& line, bool lineBreakAfter);
+  void untick();
+  void commonEnding();
+
+  friend std::span<const FieldEntry> fieldTable();
+
+  ComposerState state_;
+  ScriptDocument& autoexec_;
+  ScriptDocument& config_;
+  Interaction& interaction_;
+};
+
+}  // namespace vornix

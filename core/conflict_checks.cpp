@@ -1,0 +1,57 @@
+// Alias names already defined and keys already bound are refused when the user leaves the box.
+#include "core/composer.h"
+#include "core/messages.h"
+#include "core/script_lines.h"
+
+namespace vornix {
+
+void Composer::aliasChange() { setText(&ComposerState::alerror, aliasHead(state_.alias.text)); }
+
+void Composer::aliasLostFocus() {
+  if (!autoexec_.findWholeWord(state_.alerror.text)) {
+    setText(&ComposerState::search, "");
+    return;
+  }
+  interaction_.message(messages::kAliasInUse, MessageIcon::Exclamation);
+  interaction_.focus("alias");
+  setText(&ComposerState::error3, state_.alias.text);
+  setText(&ComposerState::search, "1");
+}
+
+void Composer::keySelectChange() { setText(&ComposerState::error, bindHead(state_.key_select.text)); }
+
+// No key is checked while the alias name stands refused: one refusal at a time.
+void Composer::keySelectLostFocus() {
+  if (state_.search.text == "1") {
+    return;
+  }
+  if (refuseKeyInUse(state_.error.text, "key_select")) {
+    setText(&ComposerState::error4, state_.key_select.text);
+  }
+}
+
+void Composer::key2SelectChange() {
+  setText(&ComposerState::error2, bindHead(state_.key2_select.text));
+  setText(&ComposerState::bind2_code, state_.key2_select.text);
+}
+
+void Composer::key2SelectLostFocus() {
+  refuseKeyInUse(state_.error2.text, "key2_select");
+  setText(&ComposerState::bind2_code, state_.key2_select.text);
+}
+
+void Composer::key3SelectLostFocus() {
+  refuseKeyInUse(bindHead(state_.key3_select.text), "key3_select");
+  setText(&ComposerState::bind3_code, state_.key3_select.text);
+}
+
+bool Composer::refuseKeyInUse(std::string_view searchText, std::string_view control) {
+  if (!config_.findWholeWord(searchText)) {
+    return false;
+  }
+  interaction_.message(messages::kKeyInUse, MessageIcon::Exclamation);
+  interaction_.focus(control);
+  return true;
+}
+
+}  // namespace vornix

@@ -1,0 +1,262 @@
+// "Insert Alias/Bind": builds the alias and bind lines for the ticked bind types and puts them
+// into the scripts.
+#include "core/catalogue.h"
+#include "core/composer.h"
+#include "core/messages.h"
+#include "core/script_lines.h"
+#include "core/typed_text.h"
+
+namespace vornix {
+namespace {
+
+using S = ComposerState;
+
+constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::string_view kTail = "wait; slot10; wait; slot10";
+
+bool isDirectionSet(const ComposerState& state) {
+  return catalogue::findValue(catalogue::directions(), state.directed_chat.text).has_value();
+}
+
+bool isOptionSelected(const ComposerState& state) {
+  return state.custom_option.checked || state.pre_option.checked;
+}
+
+bool isKeyChosen(const Selector& key) { return !key.text.empty() && key.text != kNoneSelected; }
+
+bool endsInLineBreak(std::string_view text) {
+  return !text.empty() && (text.back() == '\r' || text.back() == '\n');
+}
+
+}  // namespace
+
+void Composer::insClick() {
+  const bool weapons = state_.Check6.checked;
+  const bool chat = state_.Check1.checked;
+  const bool radio = state_.Check5.checked;
+  if (weapons && (chat || radio)) {
+    insertWithWeapons();
+  } else if (chat || radio) {
+    insertWithoutWeapons();
+  } else {
+    insertWeaponsOnly();
+  }
+  commonEnding();
+}
+
+std::string Composer::buyFragments() const {
+  std::string fragments;
+  for (const auto code : {&S::weapon_code, &S::pistol_code, &S::clip_code, &S::kevlar_code,
+                          &S::conc_code, &S::he_code, &S::nv_code}) {
+    fragments += (state_.*code).text;
+  }
+  return fragments;
+}
+
+// A name or key whose line is in the scripts now is refused; one whose line is gone passes.
+bool Composer::weaponsRechecks() {
+  const std::string& alias = state_.alias.text;
+  const std::string& key = state_.key_select.text;
+  if (!alias.empty() && key != kNoneSelected) {
+    if (autoexec_.findWholeWord(aliasHead(alias))) {
+      interaction_.message(messages::kAliasInUse, MessageIcon::Exclamation);
+      return false;
+    }
+    if (config_.findWholeWord(bindHead(key))) {
+      interaction_.message(messages::kKeyInUse, MessageIcon::Exclamation);
+      return false;
+    }
+  }
+  setText(&S::alerror, aliasHead(alias));
+  setText(&S::error, bindHead(key));
+  return true;
+}
+
+// Refuses, with a message, typed text that would break the line it goes into.
+bool Composer::refuseTypedText(bool checkAlias, std::string_view key, bool checkMessage) {
+  std::optional<std::string> refusal;
+  if (checkAlias) {
+    refusal = checkAliasName(state_.alias.text);
+  }
+  if (!refusal) {
+    refusal = checkKeyText(key);
+  }
+  if (!refusal && checkMessage && state_.custom_option.checked) {
+    refusal = checkChatMessage(state_.message2.text);
+  }
+  if (refusal) {
+    interaction_.message(*refusal, MessageIcon::Exclamation);
+  }
+  return refusal.has_value();
+}
+
+void Composer::insertAliasLine(const std::string& line) {
+  std::string text;
+  text.reserve(line.size() + 2 * kLineBreak.size() + autoexec_.text().size());
+  text.append(line).append(kLineBreak).append(kLineBreak).append(autoexec_.text());
+  autoexec_.setText(std::move(text));
+}
+
+void Composer::appendBindLine(const std::string& line, bool lineBreakAfter) {
+  std::string text;
+  const std::string& previous = config_.text();
+  text.reserve(previous.size() + line.size() + 2 * kLineBreak.size());
+  text.append(previous);
+  // A line appended to an unfinished last line would make one command of the two.
+  if (!lineBreakAfter || (!previous.empty() && !endsInLineBreak(previous))) {
+    text.append(kLineBreak);
+  }
+  text.append(line);
+  if (lineBreakAfter) {
+    text.append(kLineBreak);
+  }
+  config_.setText(std::move(text));
+}
+
+void Composer::insertWeaponsOnly() {
+  if (!weaponsRechecks()) {
+    return;
+  }
+  const std::string& alias = state_.alias.text;
+  const std::string& key = state_.key_select.text;
+  if (alias.empty() || !isKeyChosen(state_.key_select)) {
+    interaction_.beep();
+    return;
+  }
+  if (refuseTypedText(true, key, false)) {
+    return;
+  }
+  insertAliasLine(aliasHead(alias) + " \"" + buyFragments() + std::string(kTail) + "\" ");
+  interaction_.message(messages::kAliasInserted, MessageIcon::Information);
+  appendBindLine(bindHead(key) + " \"" + alias + "\"", true);
+  interaction_.message(messages::kBindInserted, MessageIcon::Information);
+  command1Click();
+  untick();
+}
+
+void Composer::insertWithWeapons() {
+  const bool chat = state_.Check1.checked;
+  const bool radio = state_.Check5.checked;
+  const bool missing = [&] {
+    if (chat && !radio && state_.message2.text.empty()) {
+      return true;
+    }
+    if (state_.alias.text.empty() || !isKeyChosen(state_.key_select)) {
+      return true;
+    }
+    if (radio && state_.radio.text == kNoneSelected) {
+      return true;
+    }
+    if (chat && (!isOptionSelected(state_) || state_.message2.text.empty())) {
+      return true;
+    }
+    if (chat) {
+      setText(&S::error2, "");
+      return !isDirectionSet(state_);
+    }
+    return false;
+  }();
+  if (missing) {
+    interaction_.beep();
+    return;
+  }
+  const std::string& alias = state_.alias.text;
+  const std::string& key = state_.key_select.text;
+  if (refuseTypedText(true, key, chat)) {
+    return;
+  }
+  std::string line = aliasHead(alias) + " \"" + buyFragments();
+  if (chat) {
+    directedChatClick();
+    if (!radio) {
+      setText(&S::error2, bindHead(state_.key2_select.text));
+      line += "menuselect 0; ";
+    }
+    line += state_.directed_code.text + state_.message2.text;
+  }
+  if (chat && radio) {
+    line += "; ";
+  }
+  if (radio) {
+    line += state_.radiocode.text;
+  }
+  line += "; " + std::string(kTail) + (radio ? "\"" : "\" ");
+  insertAliasLine(line);
+  interaction_.message(messages::kAliasInserted,
+                       chat && radio ? MessageIcon::None : MessageIcon::Information);
+  appendBindLine(bindHead(key) + " \"" + alias + "\"", false);
+  interaction_.message(messages::kBindInserted, MessageIcon::Information);
+  untick();
+}
+
+void Composer::insertWithoutWeapons() {
+  const bool chat = state_.Check1.checked;
+  const bool radio = state_.Check5.checked;
+  const Selector& keySelector = chat ? state_.key2_select : state_.key3_select;
+  const bool missing = [&] {
+    if (chat && radio && state_.radio.text == kNoneSelected) {
+      return true;
+    }
+    if (!isKeyChosen(keySelector)) {
+      return true;
+    }
+    if (!chat) {
+      return state_.radio.text == kNoneSelected;
+    }
+    if (!isOptionSelected(state_) || state_.message2.text.empty()) {
+      return true;
+    }
+    setText(&S::error2, "");
+    return !isDirectionSet(state_);
+  }();
+  if (missing) {
+    interaction_.beep();
+    return;
+  }
+  // The key goes into the line through its copy, taken as the user left the selector.
+  const std::string& key =
+      chat && radio ? state_.key2_select.text : (chat ? state_.bind2_code : state_.bind3_code).text;
+  if (key.empty()) {
+    interaction_.beep();
+    return;
+  }
+  if (refuseTypedText(false, key, chat)) {
+    return;
+  }
+  std::string line = bindHead(key) + " \"";
+  if (chat) {
+    directedChatClick();
+    if (!radio) {
+      setText(&S::error2, bindHead(state_.key2_select.text));
+    }
+    line += state_.directed_code.text + state_.message2.text;
+  }
+  if (chat && radio) {
+    line += "; " + state_.radiocode.text + "; " + std::string(kTail) + "\"";
+  } else if (radio) {
+    line += state_.radiocode.text + "\" ";
+  } else {
+    line += "\" ";
+  }
+  appendBindLine(line, false);
+  interaction_.message(chat && radio ? messages::kChatRadioInserted
+                       : chat        ? messages::kChatInserted
+                                     : messages::kRadioInserted,
+                       MessageIcon::Information);
+  untick();
+}
+
+void Composer::untick() {
+  setChecked(&S::Check6, false);
+  setChecked(&S::Check1, false);
+  setChecked(&S::Check5, false);
+}
+
+void Composer::commonEnding() {
+  for (const auto code : {&S::weapon_code, &S::pistol_code, &S::clip_code, &S::kevlar_code,
+                          &S::conc_code, &S::he_code, &S::nv_code}) {
+    setText(code, "");
+  }
+}
+
+}  // namespace vornix

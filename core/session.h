@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/composer.h"
+#include "documents/file_commands.h"
+#include "documents/interaction.h"
+#include "documents/script_document.h"
+
+namespace vornix {
+
+// One run of the program: the two scripts, the composition logic and the file commands, all
+// asking the user through one Interaction.
+class Session {
+ public:
+  explicit Session(Interaction& interaction);
+
+  ScriptDocument& autoexec() { return autoexec_; }
+  ScriptDocument& config() { return config_; }
+  Composer& composer() { return composer_; }
+  FileCommands& files() { return files_; }
+  const FileCommands& files() const { return files_; }
+  const ScriptDocument& autoexec() const { return autoexec_; }
+  const ScriptDocument& config() const { return config_; }
+  const Composer& composer() const { return composer_; }
+
+  // The text of a field of the main window by its name, hidden fields and the documents' fields
+  // (`check`, `cfg`, `savecheck1`, `autoexec_path`, `cancelcheck`, ...) included.
+  std::optional<std::string> fieldText(std::string_view name) const;
+
+ private:
+  ScriptDocument autoexec_{"autoexec.cfg", "autoexec"};
+  ScriptDocument config_{"config.cfg", "config"};
+  Composer composer_;
+  FileCommands files_;
+};
+
+}  // namespace vornix

@@ -1,0 +1,118 @@
+// The bind-type switches enable their tabs and pick the one key selector in use; the clears reset
+// the tabs.
+#include <algorithm>
+#include <array>
+
+#include "core/composer.h"
+
+namespace vornix {
+
+using S = ComposerState;
+
+void Composer::check6Click() {
+  const std::initializer_list<FieldRef> weaponsTab = {
+      &S::Command1,    &S::Label15,       &S::Label16,     &S::Label1,      &S::Label2,
+      &S::Label3,      &S::Label4,        &S::Label5,      &S::Label6,      &S::alias,
+      &S::key_select,  &S::weapon_select, &S::clip_select, &S::item_select, &S::conc_select,
+      &S::he_select,   &S::nv_select,     &S::Label8,      &S::Label9,      &S::Label10,
+      &S::Label11,     &S::Label12,       &S::Label13,     &S::Label14,     &S::Label7,
+      &S::weapon_cost, &S::clip_cost,     &S::kevlar_cost, &S::conc_cost,   &S::he_cost,
+      &S::nv_cost,     &S::total_cost,    &S::Label24,     &S::Label25,     &S::pistol_select,
+      &S::pistol_cost};
+  const bool ticked = state_.Check6.checked;
+  setEnabled(weaponsTab, ticked);
+  if (!ticked) {
+    weaponsClear(false);
+  }
+  applyActiveKeySelector();
+}
+
+void Composer::check1Click() {
+  const std::initializer_list<FieldRef> chatTab = {&S::Label18,       &S::Label23,
+                                                   &S::directed_chat, &S::key2_select,
+                                                   &S::custom_option, &S::pre_option,
+                                                   &S::Command2};
+  const bool ticked = state_.Check1.checked;
+  setEnabled(chatTab, ticked);
+  if (!ticked) {
+    setEnabled({&S::Label21}, false);
+    command2Click();
+  }
+  applyActiveKeySelector();
+}
+
+void Composer::check5Click() {
+  const bool ticked = state_.Check5.checked;
+  setEnabled({&S::radioclear, &S::Label22, &S::Label19, &S::key3_select, &S::radio}, ticked);
+  if (!ticked) {
+    radioclearClick();
+  }
+  applyActiveKeySelector();
+}
+
+// Weapons wins, then Chat, then Radio; with no switch ticked each has disabled its own.
+void Composer::applyActiveKeySelector() {
+  const std::array keySelectors = {&S::key_select, &S::key2_select, &S::key3_select};
+  const std::array ticked = {state_.Check6.checked, state_.Check1.checked, state_.Check5.checked};
+  const auto active = std::find(ticked.begin(), ticked.end(), true);
+  if (active == ticked.end()) {
+    return;
+  }
+  const auto activeIndex = static_cast<std::size_t>(active - ticked.begin());
+  for (std::size_t i = 0; i < keySelectors.size(); ++i) {
+    setEnabled({keySelectors[i]}, i == activeIndex);
+  }
+}
+
+void Composer::weaponsClear(bool enableDisplays) {
+  setText(&S::alias, "");
+  setSelectorText(&S::key_select, kNoneSelected);
+  for (const auto selector : {&S::weapon_select, &S::clip_select, &S::item_select,
+                              &S::conc_select, &S::he_select, &S::nv_select}) {
+    setSelectorText(selector, kNoneSelected);
+  }
+  for (const auto cost : {&S::kevlar_cost, &S::weapon_cost, &S::clip_cost, &S::conc_cost,
+                          &S::he_cost, &S::nv_cost, &S::total_cost}) {
+    setText(cost, "0");
+  }
+  setSelectorText(&S::pistol_select, kNoneSelected);
+  setText(&S::pistol_cost, "0");
+  for (const auto code : {&S::weapon_code, &S::pistol_code, &S::clip_code, &S::kevlar_code,
+                          &S::conc_code, &S::he_code, &S::nv_code}) {
+    setText(code, "");
+  }
+  if (enableDisplays) {
+    setEnabled({&S::Label9, &S::clip_cost, &S::Label10, &S::kevlar_cost, &S::Label14,
+                &S::total_cost},
+               true);
+  }
+}
+
+void Composer::command1Click() { weaponsClear(true); }
+
+void Composer::command2Click() {
+  setSelectorText(&S::directed_chat, kNoneSelected);
+  setSelectorText(&S::key2_select, kNoneSelected);
+  setText(&S::message, "");
+  state_.message_select.entries.clear();
+  state_.message_select.chosen.reset();
+  setEnabled({&S::message_select, &S::topic_select, &S::Label21, &S::Frame1, &S::Frame2,
+              &S::message},
+             false);
+  setSelectorText(&S::topic_select, kNoneSelected);
+  state_.custom_option.checked = false;
+  state_.pre_option.checked = false;
+}
+
+void Composer::radioclearClick() {
+  setSelectorText(&S::radio, kNoneSelected);
+  setSelectorText(&S::key3_select, kNoneSelected);
+}
+
+void Composer::command3Click() {
+  command1Click();
+  command2Click();
+  radioclearClick();
+}
+
+}  // namespace vornix

@@ -1,0 +1,34 @@
+#include "script_document.h"
+
+#include <cassert>
+#include <utility>
+
+#include "whole_word.h"
+
+namespace vornix {
+
+ScriptDocument::ScriptDocument(std::string defaultFileName, std::string kindName)
+    : defaultFileName_(std::move(defaultFileName)), kindName_(std::move(kindName)) {}
+
+void ScriptDocument::setText(std::string text) {
+  if (text == text_) {
+    return;
+  }
+  text_ = std::move(text);
+  ++revision_;
+}
+
+void ScriptDocument::edit(std::size_t at, std::size_t removed, std::string_view inserted) {
+  assert(at <= text_.size() && removed <= text_.size() - at);
+  text_.replace(at, removed, inserted);
+}
+
+std::optional<std::size_t> ScriptDocument::findWholeWord(std::string_view word) const {
+  return vornix::findWholeWord(text_, word);
+}
+
+std::string ScriptDocument::unsavedChangesPrompt() const {
+  return "The current " + kindName_ + " file has changed.\r\n\r\nWould you like to save the changes?";
+}
+
+}  // namespace vornix

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vornix {
+
+// One of the two scripts: its text (what the pane shows, held once), the text as last saved,
+// the file it belongs to and the file its dialog last named. Text is UTF-8 with CR LF line ends
+// for everything the program writes.
+class ScriptDocument {
+ public:
+  ScriptDocument(std::string defaultFileName, std::string kindName);
+
+  const std::string& text() const { return text_; }
+  // A change made by the program (an insertion, a load, New): the pane must show it anew.
+  void setText(std::string text);
+  // The user's typing in the pane: replaces `removed` bytes at `at`.
+  void edit(std::size_t at, std::size_t removed, std::string_view inserted);
+  // Counts the changes that did not come from the pane, so the pane knows when to reload.
+  std::uint64_t revision() const { return revision_; }
+
+  bool isChanged() const { return text_ != snapshot_; }
+  void markSaved() { snapshot_ = text_; }
+  const std::string& snapshot() const { return snapshot_; }
+
+  const std::string& path() const { return path_; }
+  void setPath(std::string path) { path_ = std::move(path); }
+  const std::string& currentFileName() const { return currentFileName_; }
+  void setCurrentFileName(std::string name) { currentFileName_ = std::move(name); }
+
+  std::optional<std::size_t> findWholeWord(std::string_view word) const;
+
+  // "autoexec.cfg" or "config.cfg".
+  const std::string& defaultFileName() const { return defaultFileName_; }
+  // "The current autoexec file has changed." CR LF CR LF "Would you like to save the changes?"
+  std::string unsavedChangesPrompt() const;
+
+ private:
+  std::string text_;
+  std::string snapshot_;
+  std::string path_;
+  std::string currentFileName_;
+  std::string defaultFileName_;
+  std::string kindName_;
+  std::uint64_t revision_ = 0;
+};
+
+}  // namespace vornix

@@ -1,0 +1,1 @@
+#include "documents/script_file.h"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vornix {
+
+// What a read gives: the file's bytes, or an error text that names the file and the reason
+// ("Could not open /path/config.cfg: Permission denied").
+struct ReadResult {
+  std::optional<std::string> bytes;
+  std::string error;
+};
+
+// Reads the whole file as it stands, byte for byte.
+ReadResult readScriptFile(const std::string& path);
+
+// Writes `bytes` as the file's whole content. A regular file (or a new one) is replaced only once
+// the new content is completely written, through a temporary file in the same folder; anything
+// else (a device, a pipe) is written in place. Returns an error text naming the file and the
+// reason, or nullopt on success.
+std::optional<std::string> writeScriptFile(const std::string& path, std::string_view bytes);
+
+}  // namespace vornix

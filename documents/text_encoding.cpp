@@ -1,0 +1,132 @@
+#include "text_encoding.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <cstdio>
+
+namespace vornix {
+namespace {
+
+bool isAscii(unsigned char byte) { return byte < 0x80; }
+
+// Decodes the UTF-8 sequence at `at`; invalid bytes decode as themselves so nothing is lost.
+char32_t decodeAt(std::string_view utf8, std::size_t at, std::size_t& length) {
+  const auto lead = static_cast<unsigned char>(utf8[at]);
+  int continuation = 0;
+  char32_t value = lead;
+  if (lead >= 0xF0 && lead < 0xF8) {
+    continuation = 3;
+    value = lead & 0x07U;
+  } else if (lead >= 0xE0) {
+    continuation = 2;
+    value = lead & 0x0FU;
+  } else if (lead >= 0xC0) {
+    continuation = 1;
+    value = lead & 0x1FU;
+  }
+  if (continuation > 0 && at + static_cast<std::size_t>(continuation) >= utf8.size()) {
+    length = 1;
+    return lead;
+  }
+  for (int i = 1; i <= continuation; ++i) {
+    const auto next = static_cast<unsigned char>(utf8[at + static_cast<std::size_t>(i)]);
+    if ((next & 0xC0U) != 0x80U) {
+      length = 1;
+      return lead;
+    }
+    value = (value << 6U) | (next & 0x3FU);
+  }
+  length = static_cast<std::size_t>(continuation) + 1;
+  return value;
+}
+
+void appendUtf8(std::string& out, char32_t value) {
+  if (value < 0x80) {
+    out.push_back(static_cast<char>(value));
+  } else if (value < 0x800) {
+    out.push_back(static_cast<char>(0xC0U | (value >> 6U)));
+    out.push_back(static_cast<char>(0x80U | (value & 0x3FU)));
+  } else if (value < 0x10000) {
+    out.push_back(static_cast<char>(0xE0U | (value >> 12U)));
+    out.push_back(static_cast<char>(0x80U | ((value >> 6U) & 0x3FU)));
+    out.push_back(static_cast<char>(0x80U | (value & 0x3FU)));
+  } else {
+    out.push_back(static_cast<char>(0xF0U | (value >> 18U)));
+    out.push_back(static_cast<char>(0x80U | ((value >> 12U) & 0x3FU)));
+    out.push_back(static_cast<char>(0x80U | ((value >> 6U) & 0x3FU)));
+    out.push_back(static_cast<char>(0x80U | (value & 0x3FU)));
+  }
+}
+
+}  // namespace
+
+std::string latin1ToUtf8(std::string_view bytes) {
+  const auto firstHigh = std::find_if(bytes.begin(), bytes.end(), [](char c) {
+    return !isAscii(static_cast<unsigned char>(c));
+  });
+  if (firstHigh == bytes.end()) {
+    return std::string(bytes);
+  }
+  const auto highCount = static_cast<std::size_t>(std::count_if(
+      firstHigh, bytes.end(), [](char c) { return !isAscii(static_cast<unsigned char>(c)); }));
+  std::string out;
+  out.reserve(bytes.size() + highCount);
+  out.append(bytes.begin(), firstHigh);
+  for (auto it = firstHigh; it != bytes.end(); ++it) {
+    appendUtf8(out, static_cast<unsigned char>(*it));
+  }
+  return out;
+}
+
+std::optional<Unencodable> findUnencodable(std::string_view utf8) {
+  std::size_t at = 0;
+  while (at < utf8.size()) {
+    if (isAscii(static_cast<unsigned char>(utf8[at]))) {
+      ++at;
+      continue;
+    }
+    std::size_t length = 1;
+    const char32_t value = decodeAt(utf8, at, length);
+    if (value > 0xFF || length == 1) {
+      return Unencodable{value, at};
+    }
+    at += length;
+  }
+  return std::nullopt;
+}
+
+std::string utf8ToLatin1(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t at = 0;
+  while (at < utf8.size()) {
+    const auto byte = static_cast<unsigned char>(utf8[at]);
+    if (isAscii(byte)) {
+      out.push_back(static_cast<char>(byte));
+      ++at;
+      continue;
+    }
+    std::size_t length = 1;
+    const char32_t value = decodeAt(utf8, at, length);
+    assert(value <= 0xFF);
+    out.push_back(static_cast<char>(static_cast<unsigned char>(value)));
+    at += length;
+  }
+  return out;
+}
+
+std::string describeCharacter(char32_t character) {
+  std::array<char, 16> code{};
+  std::snprintf(code.data(), code.size(), "U+%04X", static_cast<unsigned>(character));
+  std::string text(code.data());
+  if (character >= 0x20 && character != 0x7F && !(character >= 0x80 && character < 0xA0)) {
+    text += " (";
+    appendUtf8(text, character);
+    text += ")";
+  }
+  return text;
+}
+
+}  // namespace vornix

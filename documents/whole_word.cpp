@@ -1,0 +1,155 @@
+#include "whole_word.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vornix {
+namespace {
+
+constexpr unsigned char kLatin1Lead = 0xC3;  // UTF-8 lead byte of U+00C0 to U+00FF
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0U) == 0x80U; }
+
+// Folds one byte of UTF-8 to lower case; `previous` is the byte before it.
+unsigned char foldByte(unsigned char byte, unsigned char previous) {
+  if (byte >= 'A' && byte <= 'Z') {
+    return static_cast<unsigned char>(byte + ('a' - 'A'));
+  }
+  // U+00C0 to U+00DE, all capital letters but U+00D7 (the multiplication sign).
+  if (previous == kLatin1Lead && byte >= 0x80 && byte <= 0x9E && byte != 0x97) {
+    return static_cast<unsigned char>(byte + 0x20);
+  }
+  return byte;
+}
+
+char32_t decodeForward(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) {
+    return lead;
+  }
+  std::size_t length = 1;
+  char32_t value = 0;
+  if (lead >= 0xF0) {
+    length = 4;
+    value = lead & 0x07U;
+  } else if (lead >= 0xE0) {
+    length = 3;
+    value = lead & 0x0FU;
+  } else if (lead >= 0xC0) {
+    length = 2;
+    value = lead & 0x1FU;
+  } else {
+    return lead;
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (at + i >= text.size() || !isContinuation(static_cast<unsigned char>(text[at + i]))) {
+      return lead;
+    }
+    value = (value << 6U) | (static_cast<unsigned char>(text[at + i]) & 0x3FU);
+  }
+  return value;
+}
+
+char32_t decodeBackward(std::string_view text, std::size_t end) {
+  std::size_t start = end - 1;
+  while (start > 0 && end - start < 4 && isContinuation(static_cast<unsigned char>(text[start]))) {
+    --start;
+  }
+  return decodeForward(text, start);
+}
+
+bool matchesAt(std::string_view text, std::size_t at, std::string_view word) {
+  unsigned char previousText = at > 0 ? static_cast<unsigned char>(text[at - 1]) : 0;
+  unsigned char previousWord = 0;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const auto t = static_cast<unsigned char>(text[at + i]);
+    const auto w = static_cast<unsigned char>(word[i]);
+    if (foldByte(t, previousText) != foldByte(w, previousWord)) {
+      return false;
+    }
+    previousText = t;
+    previousWord = w;
+  }
+  return true;
+}
+
+bool standsAlone(std::string_view text, std::size_t at, std::size_t length) {
+  if (at > 0 && isWordCharacter(decodeBackward(text, at))) {
+    return false;
+  }
+  const std::size_t end = at + length;
+  return end >= text.size() || !isWordCharacter(decodeForward(text, end));
+}
+
+// Scans for either of two bytes at memchr speed, keeping the next place of each.
+class TwoByteScanner {
+ public:
+  TwoByteScanner(std::string_view text, char first, char second)
+      : text_(text), first_(first), second_(second) {
+    nextFirst_ = find(first_, 0);
+    nextSecond_ = first_ == second_ ? std::string_view::npos : find(second_, 0);
+  }
+
+  std::size_t next() const { return std::min(nextFirst_, nextSecond_); }
+
+  void advancePast(std::size_t at) {
+    if (nextFirst_ == at) {
+      nextFirst_ = find(first_, at + 1);
+    }
+    if (nextSecond_ == at) {
+      nextSecond_ = find(second_, at + 1);
+    }
+  }
+
+ private:
+  std::size_t find(char byte, std::size_t from) const {
+    if (from >= text_.size()) {
+      return std::string_view::npos;
+    }
+    const void* hit = std::memchr(text_.data() + from, byte, text_.size() - from);
+    return hit == nullptr ? std::string_view::npos
+                          : static_cast<std::size_t>(static_cast<const char*>(hit) - text_.data());
+  }
+
+  std::string_view text_;
+  char first_;
+  char second_;
+  std::size_t nextFirst_;
+  std::size_t nextSecond_ = std::string_view::npos;
+};
+
+}  // namespace
+
+bool isWordCharacter(char32_t character) {
+  if (character < 0x80) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+           (character >= '0' && character <= '9') || character == '_';
+  }
+  if (character <= 0xFF) {
+    return character == 0xAA || character == 0xB5 || character == 0xBA ||
+           (character >= 0xC0 && character != 0xD7 && character != 0xF7);
+  }
+  // Other scripts: counted as letters, so that a name in them is one word.
+  return true;
+}
+
+std::optional<std::size_t> findWholeWord(std::string_view text, std::string_view word) {
+  if (word.empty() || word.size() > text.size()) {
+    return std::nullopt;
+  }
+  const auto lead = static_cast<unsigned char>(word.front());
+  const auto lower = static_cast<char>(foldByte(lead, 0));
+  const auto upper = static_cast<char>(lower >= 'a' && lower <= 'z' ? lower - ('a' - 'A') : lower);
+  TwoByteScanner scanner(text, lower, upper);
+  const std::size_t lastStart = text.size() - word.size();
+  for (std::size_t at = scanner.next(); at != std::string_view::npos && at <= lastStart;
+       at = scanner.next()) {
+    if (matchesAt(text, at, word) && standsAlone(text, at, word.size())) {
+      return at;
+    }
+    scanner.advancePast(at);
+  }
+  return std::nullopt;
+}
+
+}  // namespace vornix
