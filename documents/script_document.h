@@ -18,7 +18,9 @@ class ScriptDocument {
   const std::string& text() const { return text_; }
   // A change made by the program (an insertion, a load, New): the pane must show it anew.
   void setText(std::string text);
-  // The user's typing in the pane: replaces `removed` bytes at `at`.
+  // The user's typing in the pane, as the pane's new whole text or as one replaced stretch of
+  // `removed` bytes at `at`; the pane shows it already.
+  void setTextFromPane(std::string text) { text_ = std::move(text); }
   void edit(std::size_t at, std::size_t removed, std::string_view inserted);
   // Counts the changes that did not come from the pane, so the pane knows when to reload.
   std::uint64_t revision() const { return revision_; }
