@@ -1,0 +1,82 @@
+// Chat direction, custom and predefined messages, and radio commands.
+#include "support/composer_fixture.h"
+
+namespace vornix::testing {
+namespace {
+
+class ChatRadio : public ComposerTest {
+ protected:
+  void SetUp() override {
+    click("Check1");
+    click("Check5");
+  }
+};
+
+TEST_F(ChatRadio, DirectionSetsTheSayCommand) {
+  choose("directed_chat", "Team Only");
+  EXPECT_EQ(state().directed_code.text, "say_team ");
+  choose("directed_chat", "Everyone");
+  EXPECT_EQ(state().directed_code.text, "say ");
+}
+
+TEST_F(ChatRadio, TypingADirectionRunsNoChoice) {
+  type("directed_chat", "Everyone");
+  EXPECT_EQ(state().directed_code.text, "");
+}
+
+TEST_F(ChatRadio, MessageOptionsEnableTheirAreaAndSwapTheMessage) {
+  click("custom_option");
+  EXPECT_TRUE(state().message.enabled && state().Frame2.enabled);
+  EXPECT_FALSE(state().topic_select.enabled || state().message_select.enabled ||
+               state().Frame1.enabled || state().Label21.enabled);
+  type("message", "first line\r\nsecond line");
+  EXPECT_EQ(state().message2.text, "first line\r\nsecond line");
+
+  click("pre_option");
+  EXPECT_FALSE(state().custom_option.checked);
+  EXPECT_FALSE(state().message.enabled || state().Frame2.enabled);
+  EXPECT_TRUE(state().topic_select.enabled && state().message_select.enabled &&
+              state().Frame1.enabled && state().Label21.enabled);
+  EXPECT_EQ(state().message2.text, "");
+
+  click("custom_option");
+  EXPECT_EQ(state().message2.text, "first line\r\nsecond line");
+}
+
+TEST_F(ChatRadio, ATopicReplacesTheListAndKeepsTheChosenMessage) {
+  click("pre_option");
+  choose("topic_select", "Questions");
+  choose("message_select", "What is your position?");
+  EXPECT_EQ(state().message2.text, "What is your position?");
+  choose("topic_select", "Misc");
+  EXPECT_EQ(state().message_select.entries.size(), 5U);
+  EXPECT_FALSE(state().message_select.chosen.has_value());
+  EXPECT_EQ(state().message2.text, "What is your position?");
+  choose("topic_select", "Misc");
+  EXPECT_EQ(state().message_select.entries.size(), 5U);
+}
+
+TEST_F(ChatRadio, TopicListSizes) {
+  click("pre_option");
+  const std::pair<std::string_view, std::size_t> table[] = {
+      {"Enemy Spotted", 10U}, {"Fallback", 4U},          {"Take the Lead", 8U},
+      {"Need Assistance", 9U}, {"Humorous Insults", 22U}, {"Questions", 4U},
+      {"Misc", 5U},           {"None Selected", 0U}};
+  for (const auto& [topic, size] : table) {
+    choose("topic_select", topic);
+    EXPECT_EQ(state().message_select.entries.size(), size) << topic;
+  }
+}
+
+TEST_F(ChatRadio, RadioFragmentsAreWrittenAsTheyStand) {
+  choose("radio", "Need Backup");
+  EXPECT_EQ(state().radiocode.text, "radio3; menuselect 3 ");
+  choose("radio", "Enemy Spotted");
+  EXPECT_EQ(state().radiocode.text, "radio3; menuselect 2");
+  choose("radio", "Go");
+  choose("radio", "None Selected");
+  EXPECT_EQ(state().radiocode.text, "radio2; menuselect 1");
+}
+
+}  // namespace
+}  // namespace vornix::testing

@@ -1,0 +1,296 @@
+// "Insert Alias/Bind": the exact lines for every combination of bind types, the refusals and
+// what is left afterwards.
+#include "core/messages.h"
+#include "support/composer_fixture.h"
+
+namespace vornix::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr std::string_view kOldAutoexec = "echo old\r\n";
+constexpr std::string_view kOldConfig = "bind \"q\" \"quit\"\r\n";
+constexpr std::string_view kBuys = "buy; menuselect 3; menuselect 1; buy; menuselect 8; menuselect 2; ";
+
+class Insertion : public ComposerTest {
+ protected:
+  void SetUp() override {
+    session.autoexec().setText(std::string(kOldAutoexec));
+    session.config().setText(std::string(kOldConfig));
+  }
+
+  // Ticks the bind types and fills their tabs as a user would; the key goes into the one key
+  // selector in use.
+  void prepare(bool weapons, bool chat, bool radio) {
+    for (const auto& [ticked, name] :
+         {std::pair{weapons, "Check6"}, std::pair{chat, "Check1"}, std::pair{radio, "Check5"}}) {
+      if (ticked) {
+        click(name);
+      }
+    }
+    if (weapons) {
+      type("alias", "buy_mp5");
+      leave("alias");
+      choose("key_select", "F5");
+      leave("key_select");
+      choose("weapon_select", "MP5 Navy");
+      choose("item_select", "Kevlar Vest & Helmet");
+    }
+    if (chat) {
+      choose("directed_chat", "Team Only");
+      click("custom_option");
+      type("message", "hello");
+      if (!weapons) {
+        choose("key2_select", "F6");
+        leave("key2_select");
+      }
+    }
+    if (radio) {
+      choose("radio", "Cover Me");
+      if (!weapons && !chat) {
+        choose("key3_select", "F7");
+        leave("key3_select");
+      }
+    }
+  }
+
+  void expectNothingInserted() {
+    EXPECT_EQ(session.autoexec().text(), kOldAutoexec);
+    EXPECT_EQ(session.config().text(), kOldConfig);
+  }
+};
+
+struct Combination {
+  std::string_view name;
+  bool weapons, chat, radio;
+  std::string_view aliasLine;  // empty: the autoexec script is not touched
+  std::string_view configTail;
+  std::vector<Event> events;
+};
+
+class Combinations : public Insertion, public ::testing::WithParamInterface<Combination> {};
+
+Event confirmation(std::string_view text) { return messageEvent(std::string(text), MessageIcon::Information); }
+
+TEST_P(Combinations, WritesTheExactLinesAndResetsTheTabs) {
+  const Combination& c = GetParam();
+  prepare(c.weapons, c.chat, c.radio);
+  click("ins");
+  EXPECT_EQ(ui.takeEvents(), c.events);
+  const std::string expectedAutoexec =
+      c.aliasLine.empty() ? std::string(kOldAutoexec)
+                          : std::string(c.aliasLine) + "\r\n\r\n" + std::string(kOldAutoexec);
+  EXPECT_EQ(session.autoexec().text(), expectedAutoexec);
+  EXPECT_EQ(session.config().text(), std::string(kOldConfig) + std::string(c.configTail));
+  EXPECT_FALSE(state().Check6.checked || state().Check1.checked || state().Check5.checked);
+  EXPECT_FALSE(state().alias.enabled || state().directed_chat.enabled || state().radio.enabled);
+  EXPECT_EQ(state().alias.text, "");
+  EXPECT_EQ(state().radio.text, kNoneSelected);
+  EXPECT_EQ(state().directed_chat.text, kNoneSelected);
+  EXPECT_EQ(state().weapon_code.text, "");
+  EXPECT_EQ(state().kevlar_code.text, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryBindType, Combinations,
+    ::testing::Values(
+        Combination{"WeaponsOnly", true, false, false,
+                    R"(alias "buy_mp5" "buy; menuselect 3; menuselect 1; buy; menuselect 8; menuselect 2; wait; slot10; wait; slot10" )",
+                    "bind \"F5\" \"buy_mp5\"\r\n",
+                    {confirmation(messages::kAliasInserted), confirmation(messages::kBindInserted)}},
+        Combination{"ChatOnly", false, true, false, "",
+                    "\r\nbind \"F6\" \"say_team hello\" ",
+                    {confirmation(messages::kChatInserted)}},
+        Combination{"RadioOnly", false, false, true, "",
+                    "\r\nbind \"F7\" \"radio1; menuselect 1\" ",
+                    {confirmation(messages::kRadioInserted)}},
+        Combination{"WeaponsAndChat", true, true, false,
+                    R"(alias "buy_mp5" "buy; menuselect 3; menuselect 1; buy; menuselect 8; menuselect 2; menuselect 0; say_team hello; wait; slot10; wait; slot10" )",
+                    "\r\nbind \"F5\" \"buy_mp5\"",
+                    {confirmation(messages::kAliasInserted), confirmation(messages::kBindInserted)}},
+        Combination{"WeaponsAndRadio", true, false, true,
+                    R"(alias "buy_mp5" "buy; menuselect 3; menuselect 1; buy; menuselect 8; menuselect 2; radio1; menuselect 1; wait; slot10; wait; slot10")",
+                    "\r\nbind \"F5\" \"buy_mp5\"",
+                    {confirmation(messages::kAliasInserted), confirmation(messages::kBindInserted)}},
+        Combination{"ChatAndRadio", false, true, true, "",
+                    "\r\nbind \"F6\" \"say_team hello; radio1; menuselect 1; wait; slot10; wait; slot10\"",
+                    {confirmation(messages::kChatRadioInserted)}},
+        Combination{"WeaponsChatAndRadio", true, true, true,
+                    R"(alias "buy_mp5" "buy; menuselect 3; menuselect 1; buy; menuselect 8; menuselect 2; say_team hello; radio1; menuselect 1; wait; slot10; wait; slot10")",
+                    "\r\nbind \"F5\" \"buy_mp5\"",
+                    {messageEvent(std::string(messages::kAliasInserted), MessageIcon::None),
+                     confirmation(messages::kBindInserted)}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(Insertion, NothingTickedOnlyBeeps) {
+  click("ins");
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(beepEvent()));
+  expectNothingInserted();
+}
+
+struct Missing {
+  std::string_view name;
+  bool weapons, chat, radio;
+  std::string_view control;  // typed over before the insertion
+  std::string_view text;
+};
+
+class MissingInput : public Insertion, public ::testing::WithParamInterface<Missing> {};
+
+TEST_P(MissingInput, BeepsAndKeepsTheTabsButEmptiesTheBuyFragments) {
+  const Missing& m = GetParam();
+  prepare(m.weapons, m.chat, m.radio);
+  type(m.control, std::string(m.text));
+  ui.takeEvents();
+  click("ins");
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(beepEvent()));
+  expectNothingInserted();
+  EXPECT_EQ(state().Check6.checked, m.weapons);
+  EXPECT_EQ(state().Check1.checked, m.chat);
+  EXPECT_EQ(state().Check5.checked, m.radio);
+  EXPECT_EQ(state().weapon_code.text, "");
+  EXPECT_EQ(state().weapon_select.text, m.weapons ? "MP5 Navy" : kNoneSelected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guards, MissingInput,
+    ::testing::Values(Missing{"NoAlias", true, false, false, "alias", ""},
+                      Missing{"NoKey", true, false, false, "key_select", kNoneSelected},
+                      Missing{"AnErasedKey", true, false, true, "key_select", ""},
+                      Missing{"NoChatKey", false, true, false, "key2_select", kNoneSelected},
+                      Missing{"AnErasedChatKey", false, true, true, "key2_select", ""},
+                      Missing{"NoRadioKey", false, false, true, "key3_select", kNoneSelected},
+                      Missing{"NoMessage", false, true, false, "message", ""},
+                      Missing{"ATypedDirectionThatIsNone", true, true, false, "directed_chat",
+                              "Friends"},
+                      Missing{"NoRadioCommand", true, false, true, "radio", kNoneSelected}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(Insertion, ABindLineNeverJoinsTheLineBeforeIt) {
+  prepare(false, true, false);
+  click("ins");
+  prepare(true, false, false);
+  click("ins");
+  ui.takeEvents();
+  EXPECT_EQ(session.config().text(), std::string(kOldConfig) +
+                                         "\r\nbind \"F6\" \"say_team hello\" \r\n"
+                                         "bind \"F5\" \"buy_mp5\"\r\n");
+}
+
+TEST_F(Insertion, AFreshAliasLineComesFirstAndTheOldTextFollowsUnchanged) {
+  prepare(true, false, false);
+  click("ins");
+  ui.takeEvents();
+  const std::string& text = session.autoexec().text();
+  EXPECT_TRUE(text.starts_with("alias \"buy_mp5\" "));
+  EXPECT_TRUE(text.ends_with(std::string("\" \r\n\r\n") + std::string(kOldAutoexec)));
+}
+
+TEST_F(Insertion, ARefusedRunLeavesNoBuyFragmentsForTheNext) {
+  prepare(true, false, false);
+  type("alias", "");
+  click("ins");
+  type("alias", "again");
+  click("ins");
+  ui.takeEvents();
+  EXPECT_TRUE(session.autoexec().text().starts_with(
+      "alias \"again\" \"wait; slot10; wait; slot10\" \r\n\r\n"));
+}
+
+struct TypedText {
+  std::string_view name;
+  std::string_view control;
+  std::string_view text;
+  std::string_view message;  // empty: the text is written
+};
+
+class TypedTextRefusal : public Insertion, public ::testing::WithParamInterface<TypedText> {};
+
+TEST_P(TypedTextRefusal, RefusesWhatWouldBreakTheLine) {
+  const TypedText& t = GetParam();
+  const bool chat = t.control == "message";
+  prepare(!chat, chat, false);
+  type(t.control, std::string(t.text));
+  ui.takeEvents();
+  click("ins");
+  const auto events = ui.takeEvents();
+  if (t.message.empty()) {
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().icon, MessageIcon::Information);
+    return;
+  }
+  EXPECT_THAT(events, ElementsAre(messageEvent(std::string(t.message), MessageIcon::Exclamation)));
+  expectNothingInserted();
+  EXPECT_EQ(state().weapon_code.text, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mends, TypedTextRefusal,
+    ::testing::Values(
+        TypedText{"AliasWithABlank", "alias", "buy mp5", "The alias name cannot contain a blank."},
+        TypedText{"AliasWithQuoteAndSemicolon", "alias", "a\";b",
+                  "The alias name cannot contain a double quote or a semicolon."},
+        TypedText{"AliasWithEverything", "alias", "a b\";\r\n",
+                  "The alias name cannot contain a blank, a double quote, a semicolon or a line "
+                  "break."},
+        TypedText{"AliasOf32Characters", "alias", "abcdefghijklmnopqrstuvwxyz123456",
+                  "The alias name must be 1 to 31 characters long; it has 32."},
+        TypedText{"AliasOf31Characters", "alias", "abcdefghijklmnopqrstuvwxyz12345", ""},
+        TypedText{"AliasNamedLikeAPlaceholder", "alias", "Label19", ""},
+        TypedText{"KeyWithAQuote", "key_select", "F\"5", "The key cannot contain a double quote."},
+        TypedText{"KeyWithALineBreak", "key_select", "F5\n",
+                  "The key cannot contain a line break."},
+        TypedText{"MessageWithASemicolon", "message", "hi; quit",
+                  "The chat message cannot contain a semicolon."},
+        TypedText{"MessageWithQuoteAndLineBreak", "message", "say \"hi\"\r\nbye",
+                  "The chat message cannot contain a double quote or a line break."}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(Insertion, PredefinedMessagesAreWrittenAsTheyStand) {
+  click("Check1");
+  choose("directed_chat", "Everyone");
+  click("pre_option");
+  choose("topic_select", "Humorous Insults");
+  choose("message_select", "I had to do it. You understand. ;-)");
+  choose("key2_select", "k");
+  leave("key2_select");
+  click("ins");
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(confirmation(messages::kChatInserted)));
+  EXPECT_TRUE(session.config().text().ends_with(
+      "bind \"k\" \"say I had to do it. You understand. ;-)\" "));
+}
+
+TEST_F(Insertion, ATypedDirectionNamesTheChatCommand) {
+  click("Check1");
+  type("directed_chat", "Everyone");
+  click("custom_option");
+  type("message", "hi");
+  choose("key2_select", "k");
+  click("ins");
+  ui.takeEvents();
+  EXPECT_TRUE(session.config().text().ends_with("bind \"k\" \"say hi\" "));
+}
+
+// Weapons alone searches the scripts again as it inserts: what is in use now is refused, what
+// was removed since a refusal is accepted.
+TEST_F(Insertion, WeaponsAloneRechecksTheScriptsAsTheyAreNow) {
+  session.autoexec().setText("alias \"buy_mp5\" \"x\"\r\n");
+  prepare(true, false, false);
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(messageEvent(std::string(messages::kAliasInUse), MessageIcon::Exclamation),
+                          focusEvent("alias")));
+  session.autoexec().setText("");
+  session.config().setText("bind \"F5\" \"other\"\r\n");
+  click("ins");
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(messageEvent(std::string(messages::kKeyInUse), MessageIcon::Exclamation)));
+  session.config().setText("");
+  click("ins");
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(confirmation(messages::kAliasInserted), confirmation(messages::kBindInserted)));
+  EXPECT_EQ(session.config().text(), "bind \"F5\" \"buy_mp5\"\r\n");
+}
+
+}  // namespace
+}  // namespace vornix::testing
