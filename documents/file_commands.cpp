@@ -1,9 +1,161 @@
 #include "documents/file_commands.h"
 
+#include "documents/script_file.h"
+#include "documents/text_encoding.h"
+
 namespace vornix {
 
 FileCommands::FileCommands(ScriptDocument& autoexec, ScriptDocument& config,
                            Interaction& interaction)
     : autoexec_(autoexec), config_(config), interaction_(interaction) {}
+
+void FileCommands::newAll() {
+  if (newDocument(autoexec_) != Asked::Cancelled) {
+    newConfig();
+  }
+  cancelcheck_ = "0";
+}
+
+void FileCommands::newAutoexec() {
+  if (newDocument(autoexec_) == Asked::Cancelled) {
+    cancelcheck_ = "1";
+  }
+}
+
+void FileCommands::newConfig() {
+  newDocument(config_);
+}
+
+void FileCommands::openAutoexec() {
+  open(autoexec_);
+}
+
+void FileCommands::openConfig() {
+  open(config_);
+}
+
+void FileCommands::saveAll() {
+  saveAutoexec();
+  saveConfig();
+}
+
+void FileCommands::saveAutoexec() {
+  save(autoexec_);
+}
+
+void FileCommands::saveConfig() {
+  save(config_);
+}
+
+void FileCommands::saveAutoexecAs() {
+  saveAs(autoexec_, true);
+}
+
+// The config document keeps its path: Save Config As writes a copy, and only a later Save Config
+// with a path known writes to that copy again.
+void FileCommands::saveConfigAs() {
+  saveAs(config_, false);
+}
+
+// Whatever the user asked to keep is either on disk or still open when this returns false.
+bool FileCommands::exitFlow() {
+  return askToSave(autoexec_) == Asked::Proceed && askToSave(config_) == Asked::Proceed;
+}
+
+FileCommands::Asked FileCommands::askToSave(ScriptDocument& document) {
+  if (!document.isChanged()) {
+    return Asked::Proceed;
+  }
+  const PromptAnswer answer = interaction_.prompt(document.unsavedChangesPrompt());
+  if (answer == PromptAnswer::Cancel) {
+    return Asked::Cancelled;
+  }
+  if (answer == PromptAnswer::Yes && !promptSave(document)) {
+    return Asked::Stopped;
+  }
+  return Asked::Proceed;
+}
+
+// Writes the text to a file of the user's choice without marking it saved: the document goes on
+// counting as changed against what its own Save last wrote.
+bool FileCommands::promptSave(ScriptDocument& document) {
+  const auto file = interaction_.saveFile(document.currentFileName());
+  if (!file || !write(document, *file)) {
+    return false;
+  }
+  document.setCurrentFileName(*file);
+  return true;
+}
+
+FileCommands::Asked FileCommands::newDocument(ScriptDocument& document) {
+  const Asked asked = askToSave(document);
+  if (asked == Asked::Proceed) {
+    document.setText("");
+  }
+  return asked;
+}
+
+void FileCommands::open(ScriptDocument& document) {
+  if (askToSave(document) != Asked::Proceed) {
+    return;
+  }
+  const auto file = interaction_.openFile(document.currentFileName());
+  if (!file) {
+    return;
+  }
+  ReadResult read = readScriptFile(*file);
+  if (!read.bytes) {
+    interaction_.message(read.error, MessageIcon::Exclamation);
+    return;
+  }
+  document.setText(latin1ToUtf8(*read.bytes));
+  document.setPath(*file);
+  document.setCurrentFileName(*file);
+}
+
+void FileCommands::save(ScriptDocument& document) {
+  if (!document.path().empty()) {
+    if (write(document, document.currentFileName())) {
+      document.markSaved();
+    }
+    return;
+  }
+  const auto file = interaction_.saveFile(document.defaultFileName());
+  if (!file || !write(document, *file)) {
+    return;
+  }
+  document.setCurrentFileName(*file);
+  document.setPath(*file);
+  document.markSaved();
+}
+
+void FileCommands::saveAs(ScriptDocument& document, bool takesPath) {
+  const auto file = interaction_.saveFile(document.defaultFileName());
+  if (!file || !write(document, *file)) {
+    return;
+  }
+  document.setCurrentFileName(*file);
+  if (takesPath) {
+    document.setPath(*file);
+  }
+  document.markSaved();
+}
+
+// Script files hold one byte per character; a character beyond that is refused rather than
+// written as something else.
+bool FileCommands::write(const ScriptDocument& document, const std::string& file) {
+  if (const auto unencodable = findUnencodable(document.text())) {
+    interaction_.message("Could not save " + file + ": the text holds the character " +
+                             describeCharacter(unencodable->character) +
+                             ", which a script file cannot hold.",
+                         MessageIcon::Exclamation);
+    return false;
+  }
+  if (const auto error = writeScriptFile(file, utf8ToLatin1(document.text()))) {
+    interaction_.message(*error, MessageIcon::Exclamation);
+    return false;
+  }
+  return true;
+}
 
 }  // namespace vornix

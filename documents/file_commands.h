@@ -8,7 +8,8 @@
 namespace vornix {
 
 // New, Open, Save, Save As and Save All for the two scripts, the question before unsaved changes
-// are lost, and the exit flow.
+// are lost, and the exit flow. A file that cannot be read or written is reported with an
+// exclamation message and changes nothing in the document.
 class FileCommands {
  public:
   FileCommands(ScriptDocument& autoexec, ScriptDocument& config, Interaction& interaction);
@@ -30,6 +31,21 @@ class FileCommands {
   const std::string& cancelcheck() const { return cancelcheck_; }
 
  private:
+  // How the question about a changed document ended.
+  enum class Asked {
+    Proceed,    // unchanged, saved, or the user chose to discard
+    Stopped,    // Yes, but the save dialog was cancelled or the save failed
+    Cancelled,  // Cancel at the prompt
+  };
+
+  Asked askToSave(ScriptDocument& document);
+  bool promptSave(ScriptDocument& document);
+  Asked newDocument(ScriptDocument& document);
+  void open(ScriptDocument& document);
+  void save(ScriptDocument& document);
+  void saveAs(ScriptDocument& document, bool takesPath);
+  bool write(const ScriptDocument& document, const std::string& file);
+
   ScriptDocument& autoexec_;
   ScriptDocument& config_;
   Interaction& interaction_;

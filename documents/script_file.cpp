@@ -1,1 +1,173 @@
 #include "documents/script_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace vornix {
+namespace {
+
+std::string failure(std::string_view what, const std::string& path, int error) {
+  return std::string(what) + " " + path + ": " + std::generic_category().message(error);
+}
+
+std::string openFailure(const std::string& path, int error) {
+  return failure("Could not open", path, error);
+}
+
+std::string saveFailure(const std::string& path, int error) {
+  return failure("Could not save", path, error);
+}
+
+// Owns one open file descriptor.
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor(Descriptor&&) = delete;
+  Descriptor& operator=(Descriptor&&) = delete;
+  ~Descriptor() {
+    if (valid()) {
+      ::close(descriptor_);
+    }
+  }
+
+  bool valid() const { return descriptor_ >= 0; }
+  int get() const { return descriptor_; }
+
+  // Closes now: some file systems report a failed write only here.
+  bool close() {
+    const int result = ::close(descriptor_);
+    descriptor_ = -1;
+    return result == 0;
+  }
+
+ private:
+  int descriptor_;
+};
+
+// False with errno set when the bytes could not all be written.
+bool writeAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// The bits a new file gets from the user's file-creation mask. The mask can only be read by
+// setting it; the program runs on one thread, so setting it back at once disturbs nothing.
+mode_t newFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return static_cast<mode_t>(0666) & ~mask;
+}
+
+// A device or a pipe cannot be replaced by a file without destroying it, so it gets the bytes
+// directly.
+std::optional<std::string> writeInPlace(const std::string& path, std::string_view bytes) {
+  // Without O_NONBLOCK, opening a pipe that nobody reads would hang the program.
+  Descriptor file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC));
+  if (!file.valid()) {
+    return saveFailure(path, errno);
+  }
+  const int flags = ::fcntl(file.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+      !writeAll(file.get(), bytes) || !file.close()) {
+    return saveFailure(path, errno);
+  }
+  return std::nullopt;
+}
+
+// Makes the rename itself durable. The new content is already in place when this runs, so a
+// folder that cannot be synced only delays when the disk learns of it.
+void syncFolder(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (handle.valid()) {
+    ::fsync(handle.get());
+  }
+}
+
+// Writes a temporary file beside `target` and moves it over `target` once it is complete.
+// `shown` is the name the user chose, which the error text names.
+std::optional<std::string> replaceWhole(const std::string& shown,
+                                        const std::filesystem::path& target, std::string_view bytes,
+                                        mode_t mode, const ReplaceFile& replace) {
+  std::filesystem::path pattern = target;
+  pattern.replace_filename("." + target.filename().string() + ".XXXXXX");
+  std::string temporary = pattern.string();
+  Descriptor file(::mkstemp(temporary.data()));
+  if (!file.valid()) {
+    return saveFailure(shown, errno);
+  }
+  const auto abandon = [&](int error) {
+    ::unlink(temporary.c_str());
+    return saveFailure(shown, error);
+  };
+  if (::fchmod(file.get(), mode) != 0 || !writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 ||
+      !file.close()) {
+    return abandon(errno);
+  }
+  if (replace(temporary.c_str(), target.c_str()) != 0) {
+    return abandon(errno);
+  }
+  syncFolder(target);
+  return std::nullopt;
+}
+
+}  // namespace
+
+ReadResult readScriptFile(const std::string& path) {
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.valid()) {
+    return {std::nullopt, openFailure(path, errno)};
+  }
+  std::string bytes;
+  std::array<char, 65536> buffer{};
+  while (true) {
+    const ssize_t count = ::read(file.get(), buffer.data(), buffer.size());
+    if (count == 0) {
+      return {std::move(bytes), ""};
+    }
+    if (count > 0) {
+      bytes.append(buffer.data(), static_cast<std::size_t>(count));
+    } else if (errno != EINTR) {
+      return {std::nullopt, openFailure(path, errno)};
+    }
+  }
+}
+
+std::optional<std::string> writeScriptFile(const std::string& path, std::string_view bytes,
+                                           const ReplaceFile& replace) {
+  struct stat existing {};
+  if (::stat(path.c_str(), &existing) != 0) {
+    if (errno != ENOENT) {
+      return saveFailure(path, errno);
+    }
+    return replaceWhole(path, path, bytes, newFileMode(), replace);
+  }
+  if (!S_ISREG(existing.st_mode)) {
+    return writeInPlace(path, bytes);
+  }
+  // A link to the script stays a link: the file it points to is the one replaced.
+  std::error_code error;
+  const std::filesystem::path real = std::filesystem::canonical(path, error);
+  return replaceWhole(path, error ? std::filesystem::path(path) : real, bytes,
+                      existing.st_mode & 07777U, replace);
+}
+
+}  // namespace vornix

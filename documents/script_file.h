@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,10 +18,16 @@ struct ReadResult {
 // Reads the whole file as it stands, byte for byte.
 ReadResult readScriptFile(const std::string& path);
 
+// The last step of a save: moves the complete temporary file over the target, as rename(2) does
+// (0 on success, -1 with errno set). A caller may hand another to see what a save interrupted at
+// that moment leaves behind.
+using ReplaceFile = std::function<int(const char* from, const char* to)>;
+
 // Writes `bytes` as the file's whole content. A regular file (or a new one) is replaced only once
 // the new content is completely written, through a temporary file in the same folder; anything
 // else (a device, a pipe) is written in place. Returns an error text naming the file and the
 // reason, or nullopt on success.
-std::optional<std::string> writeScriptFile(const std::string& path, std::string_view bytes);
+std::optional<std::string> writeScriptFile(const std::string& path, std::string_view bytes,
+                                           const ReplaceFile& replace = ::rename);
 
 }  // namespace vornix

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "documents/script_document.h"
+#include "documents/text_encoding.h"
+#include "documents/whole_word.h"
+
+namespace vornix {
+namespace {
+
+std::string everyByte() {
+  std::string bytes;
+  for (int value = 0; value < 256; ++value) {
+    bytes.push_back(static_cast<char>(value));
+  }
+  return bytes;
+}
+
+TEST(TextEncoding, EveryByteSurvivesTheWayInAndOut) {
+  const std::string bytes = everyByte();
+  const std::string held = latin1ToUtf8(bytes);
+  EXPECT_EQ(held.size(), 128U + 2U * 128U);
+  EXPECT_EQ(findUnencodable(held), std::nullopt);
+  EXPECT_EQ(utf8ToLatin1(held), bytes);
+}
+
+TEST(TextEncoding, Latin1LettersBecomeTheirUtf8Forms) {
+  EXPECT_EQ(latin1ToUtf8("bind \"a\" \"say caf\xE9\"\r\n"), "bind \"a\" \"say café\"\r\n");
+  EXPECT_EQ(latin1ToUtf8(std::string_view("\0\xFF", 2)), std::string("\0ÿ", 3));
+  EXPECT_EQ(utf8ToLatin1("Ä ß"), "\xC4 \xDF");
+}
+
+TEST(TextEncoding, FindsTheFirstCharacterThatOneByteCannotHold) {
+  struct Case {
+    std::string_view text;
+    std::optional<char32_t> character;
+    std::size_t offset;
+  };
+  const Case cases[] = {
+      {"", std::nullopt, 0},
+      {"plain ascii\r\n", std::nullopt, 0},
+      {"ÿ é ¤", std::nullopt, 0},
+      {"say 5€", U'€', 5},
+      {"é€😀", U'€', 2},
+      {"go 😀", U'😀', 3},
+      {"Ā", U'Ā', 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto found = findUnencodable(c.text);
+    ASSERT_EQ(found.has_value(), c.character.has_value());
+    if (found) {
+      EXPECT_EQ(found->character, *c.character);
+      EXPECT_EQ(found->offset, c.offset);
+    }
+  }
+}
+
+TEST(TextEncoding, DescribesACharacterByCodeAndByItself) {
+  EXPECT_EQ(describeCharacter(U'€'), "U+20AC (€)");
+  EXPECT_EQ(describeCharacter(U'😀'), "U+1F600 (😀)");
+  EXPECT_EQ(describeCharacter(U'Ā'), "U+0100 (Ā)");
+  // Control characters are named by code alone: they would show as nothing.
+  EXPECT_EQ(describeCharacter(0x01), "U+0001");
+  EXPECT_EQ(describeCharacter(0x85), "U+0085");
+}
+
+struct WordCase {
+  std::string_view text;
+  std::string_view word;
+  std::optional<std::size_t> at;
+};
+
+class WholeWordFind : public ::testing::TestWithParam<WordCase> {};
+
+TEST_P(WholeWordFind, FindsOnlyWholeWordsIgnoringCase) {
+  const WordCase& c = GetParam();
+  EXPECT_EQ(findWholeWord(c.text, c.word), c.at) << "text: " << c.text << "\nword: " << c.word;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WholeWordFind,
+    ::testing::Values(WordCase{"alias buy \"buy; menuselect 1\"", "buy", 6},
+                      WordCase{"alias Buy x", "buy", 6}, WordCase{"alias buy x", "BUY", 6},
+                      WordCase{"rebuy; buying; buy_x; buy2; xbuy", "buy", std::nullopt},
+                      WordCase{"rebuy buy", "buy", 6}, WordCase{"buy", "buy", 0},
+                      WordCase{"\"buy\";", "buy", 1},
+                      WordCase{"alias a b\r\nalias buy c", "buy", 17},
+                      WordCase{"bind \"a\" \"say hi\"", "a", 6}, WordCase{"bind 1 x", "1", 5},
+                      WordCase{"bind 10 x", "1", std::nullopt},
+                      WordCase{"anything", "", std::nullopt}, WordCase{"", "buy", std::nullopt},
+                      WordCase{"bu", "buy", std::nullopt}, WordCase{"ÉTÉ été", "été", 0},
+                      WordCase{"alias Ärger x", "ärger", 6}, WordCase{"café", "caf", std::nullopt},
+                      WordCase{"×buy÷", "buy", 2}, WordCase{"µbuy buy", "buy", 6},
+                      WordCase{"日本buy buy", "buy", 10}));
+
+TEST(ScriptDocument, StartsEmptyAndUnchanged) {
+  const ScriptDocument document("autoexec.cfg", "autoexec");
+  EXPECT_EQ(document.text(), "");
+  EXPECT_FALSE(document.isChanged());
+  EXPECT_EQ(document.path(), "");
+  EXPECT_EQ(document.currentFileName(), "");
+  EXPECT_EQ(document.defaultFileName(), "autoexec.cfg");
+}
+
+TEST(ScriptDocument, TypingAndDeletingAgainLeavesItUnchanged) {
+  ScriptDocument document("config.cfg", "config");
+  document.edit(0, 0, "b");
+  EXPECT_TRUE(document.isChanged());
+  EXPECT_EQ(document.findWholeWord("B"), 0U);
+  document.edit(0, 1, "");
+  EXPECT_FALSE(document.isChanged());
+}
+
+TEST(ScriptDocument, AnyDifferenceFromTheLastSaveCounts) {
+  struct Case {
+    std::string_view saved;
+    std::string_view now;
+    bool changed;
+  };
+  const Case cases[] = {
+      {"bind a x\r\n", "bind a x\r\n", false},
+      {"bind a x\r\n", "bind A x\r\n", true},
+      {"bind a x\r\n", "bind a x\n", true},
+      {"bind a x\r\n", "bind a x", true},
+      {"", "", false},
+      {"", "x", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.saved) + " / " + std::string(c.now));
+    ScriptDocument document("config.cfg", "config");
+    document.setText(std::string(c.saved));
+    document.markSaved();
+    document.setTextFromPane(std::string(c.now));
+    EXPECT_EQ(document.isChanged(), c.changed);
+  }
+}
+
+TEST(ScriptDocument, OnlyARealChangeByTheProgramCountsAsNewText) {
+  ScriptDocument document("autoexec.cfg", "autoexec");
+  const auto start = document.revision();
+  document.setText("");
+  EXPECT_EQ(document.revision(), start);
+  document.setText("alias x y\r\n\r\n");
+  EXPECT_EQ(document.revision(), start + 1);
+  EXPECT_EQ(document.text(), "alias x y\r\n\r\n");
+  EXPECT_EQ(document.findWholeWord("X"), 6U);
+  document.setTextFromPane("typed");
+  EXPECT_EQ(document.revision(), start + 1);
+}
+
+TEST(ScriptDocument, MarkSavedTakesTheCurrentText) {
+  ScriptDocument document("autoexec.cfg", "autoexec");
+  document.setText("alias a b");
+  EXPECT_TRUE(document.isChanged());
+  document.markSaved();
+  EXPECT_FALSE(document.isChanged());
+  EXPECT_EQ(document.snapshot(), "alias a b");
+}
+
+TEST(ScriptDocument, AsksAboutUnsavedChangesByItsKind) {
+  EXPECT_EQ(ScriptDocument("autoexec.cfg", "autoexec").unsavedChangesPrompt(),
+            "The current autoexec file has changed.\r\n\r\nWould you like to save the changes?");
+  EXPECT_EQ(ScriptDocument("config.cfg", "config").unsavedChangesPrompt(),
+            "The current config file has changed.\r\n\r\nWould you like to save the changes?");
+}
+
+}  // namespace
+}  // namespace vornix

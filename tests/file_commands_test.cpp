@@ -1,0 +1,738 @@
+#include "documents/file_commands.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "documents/script_document.h"
+#include "support/scripted_interaction.h"
+
+namespace vornix::testing {
+
+void PrintTo(const Event& event, std::ostream* out) {
+  static const char* const kKinds[] = {"beep",        "message",     "prompt", "open-dialog",
+                                       "save-dialog", "font-dialog", "focus"};
+  *out << kKinds[static_cast<int>(event.kind)] << " \"" << event.text << "\"";
+}
+
+}  // namespace vornix::testing
+
+namespace vornix {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using testing::Event;
+using ::testing::IsEmpty;
+using testing::messageEvent;
+using testing::openDialogEvent;
+using testing::promptEvent;
+using testing::saveDialogEvent;
+using testing::ScriptedInteraction;
+
+const std::string kAutoexecPrompt =
+    "The current autoexec file has changed.\r\n\r\nWould you like to save the changes?";
+const std::string kConfigPrompt =
+    "The current config file has changed.\r\n\r\nWould you like to save the changes?";
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "vornix-commands-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      throw std::runtime_error("cannot create a temporary folder");
+    }
+    path_ = pattern;
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(path_)) {
+      found.push_back(entry.path().filename().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+ private:
+  fs::path path_;
+};
+
+std::string contentOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void put(const std::string& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Every flow runs against real files and a scripted user whose answers must all be used.
+class FileCommandsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { EXPECT_THAT(ui.problems(), IsEmpty()); }
+
+  // A document last saved with the text `saved` and then edited to `text`.
+  static void savedThenEdited(ScriptDocument& document, const std::string& saved,
+                              const std::string& text) {
+    document.setText(saved);
+    document.markSaved();
+    document.setTextFromPane(text);
+  }
+
+  // Public so that a table can name the document a case works on.
+ public:
+  TempFolder folder;
+  ScriptDocument autoexec{"autoexec.cfg", "autoexec"};
+  ScriptDocument config{"config.cfg", "config"};
+  ScriptedInteraction ui;
+  FileCommands commands{autoexec, config, ui};
+};
+
+// What differs between the two documents' commands.
+struct Side {
+  const char* name;
+  ScriptDocument FileCommandsTest::*document;
+  void (FileCommands::*newDocument)();
+  void (FileCommands::*open)();
+  void (FileCommands::*save)();
+  void (FileCommands::*saveAs)();
+  const char* defaultFileName;
+  const std::string* prompt;
+  bool saveAsTakesPath;
+};
+
+const Side kAutoexecSide{"Autoexec",
+                         &FileCommandsTest::autoexec,
+                         &FileCommands::newAutoexec,
+                         &FileCommands::openAutoexec,
+                         &FileCommands::saveAutoexec,
+                         &FileCommands::saveAutoexecAs,
+                         "autoexec.cfg",
+                         &kAutoexecPrompt,
+                         true};
+const Side kConfigSide{"Config",
+                       &FileCommandsTest::config,
+                       &FileCommands::newConfig,
+                       &FileCommands::openConfig,
+                       &FileCommands::saveConfig,
+                       &FileCommands::saveConfigAs,
+                       "config.cfg",
+                       &kConfigPrompt,
+                       false};
+
+// The commands that each document has, run for both.
+class EachDocument : public FileCommandsTest, public ::testing::WithParamInterface<Side> {
+ protected:
+  ScriptDocument& document() { return this->*(GetParam().document); }
+  void newDocument() { (commands.*(GetParam().newDocument))(); }
+  void open() { (commands.*(GetParam().open))(); }
+  void save() { (commands.*(GetParam().save))(); }
+  void saveAs() { (commands.*(GetParam().saveAs))(); }
+  Event prompt() const { return promptEvent(*GetParam().prompt); }
+  std::string defaultName() const { return GetParam().defaultFileName; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Documents, EachDocument, ::testing::Values(kAutoexecSide, kConfigSide),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_P(EachDocument, FirstSaveAsksWithTheDefaultNameThenSavesWithoutADialog) {
+  const std::string file = folder.file("mine.cfg");
+  document().setText("bind \"a\" \"buy\"\r\n");
+  ui.answerFile(file);
+  save();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(saveDialogEvent(defaultName())));
+  EXPECT_EQ(contentOf(file), "bind \"a\" \"buy\"\r\n");
+  EXPECT_EQ(document().path(), file);
+  EXPECT_EQ(document().currentFileName(), file);
+  EXPECT_FALSE(document().isChanged());
+
+  document().setTextFromPane("bind \"b\" \"buy\"\r\n");
+  save();
+  EXPECT_THAT(ui.takeEvents(), IsEmpty());
+  EXPECT_EQ(contentOf(file), "bind \"b\" \"buy\"\r\n");
+  EXPECT_FALSE(document().isChanged());
+}
+
+TEST_P(EachDocument, CancelledSaveWritesNothingAndKeepsTheDocumentChanged) {
+  document().setText("x");
+  ui.cancelFile();
+  save();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(saveDialogEvent(defaultName())));
+  EXPECT_THAT(folder.names(), IsEmpty());
+  EXPECT_TRUE(document().isChanged());
+  EXPECT_EQ(document().path(), "");
+  EXPECT_EQ(document().currentFileName(), "");
+}
+
+TEST_P(EachDocument, SaveAsWritesTheChosenFileAndMarksItSaved) {
+  const std::string file = folder.file("copy.cfg");
+  document().setText("alias a b\r\n");
+  ui.answerFile(file);
+  saveAs();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(saveDialogEvent(defaultName())));
+  EXPECT_EQ(contentOf(file), "alias a b\r\n");
+  EXPECT_EQ(document().currentFileName(), file);
+  EXPECT_EQ(document().path(), GetParam().saveAsTakesPath ? file : "");
+  EXPECT_FALSE(document().isChanged());
+}
+
+TEST_P(EachDocument, CancelledSaveAsWritesNothing) {
+  document().setText("x");
+  ui.cancelFile();
+  saveAs();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(saveDialogEvent(defaultName())));
+  EXPECT_THAT(folder.names(), IsEmpty());
+  EXPECT_TRUE(document().isChanged());
+  EXPECT_EQ(document().currentFileName(), "");
+}
+
+TEST_P(EachDocument, CancelledSaveAsLeavesSaveWritingTheSameFile) {
+  const std::string file = folder.file("first.cfg");
+  document().setText("one");
+  ui.answerFile(file);
+  save();
+  document().setTextFromPane("two");
+  ui.cancelFile();
+  saveAs();
+  save();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(saveDialogEvent(defaultName()), saveDialogEvent(defaultName())));
+  EXPECT_EQ(contentOf(file), "two");
+  EXPECT_THAT(folder.names(), ElementsAre("first.cfg"));
+}
+
+TEST_P(EachDocument, NewOnAnUnchangedDocumentClearsWithoutAsking) {
+  const std::string file = folder.file("kept.cfg");
+  savedThenEdited(document(), "bind a x", "bind a x");
+  document().setPath(file);
+  document().setCurrentFileName(file);
+  newDocument();
+  EXPECT_THAT(ui.takeEvents(), IsEmpty());
+  EXPECT_EQ(document().text(), "");
+  EXPECT_EQ(document().path(), file);
+  EXPECT_EQ(document().currentFileName(), file);
+  EXPECT_TRUE(document().isChanged());
+}
+
+TEST_P(EachDocument, NewAnsweredNoDiscardsTheChanges) {
+  document().setText("unsaved");
+  ui.answerPrompt(PromptAnswer::No);
+  newDocument();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(prompt()));
+  EXPECT_EQ(document().text(), "");
+  EXPECT_FALSE(document().isChanged());
+  EXPECT_THAT(folder.names(), IsEmpty());
+}
+
+TEST_P(EachDocument, NewAnsweredCancelKeepsEverything) {
+  document().setText("unsaved");
+  ui.answerPrompt(PromptAnswer::Cancel);
+  newDocument();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(prompt()));
+  EXPECT_EQ(document().text(), "unsaved");
+  EXPECT_EQ(commands.cancelcheck(), GetParam().saveAsTakesPath ? "1" : "0");
+}
+
+TEST_P(EachDocument, NewAnsweredYesSavesToTheChosenFileThenClears) {
+  const std::string a = folder.file("a.cfg");
+  const std::string b = folder.file("b.cfg");
+  document().setText("first");
+  ui.answerFile(a);
+  save();
+  document().setTextFromPane("second");
+  ui.answerPrompt(PromptAnswer::Yes);
+  ui.answerFile(b);
+  newDocument();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(saveDialogEvent(defaultName()), prompt(), saveDialogEvent(a)));
+  EXPECT_EQ(contentOf(b), "second");
+  EXPECT_EQ(document().text(), "");
+  EXPECT_EQ(document().path(), a);
+  EXPECT_EQ(document().currentFileName(), b);
+  EXPECT_EQ(document().snapshot(), "first");
+
+  // With a path known, Save writes to the file the dialog last named.
+  document().setTextFromPane("third");
+  save();
+  EXPECT_THAT(ui.takeEvents(), IsEmpty());
+  EXPECT_EQ(contentOf(b), "third");
+  EXPECT_EQ(contentOf(a), "first");
+}
+
+TEST_P(EachDocument, NewAnsweredYesWithTheDialogCancelledKeepsTheDocument) {
+  document().setText("unsaved");
+  ui.answerPrompt(PromptAnswer::Yes);
+  ui.cancelFile();
+  newDocument();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(prompt(), saveDialogEvent("")));
+  EXPECT_EQ(document().text(), "unsaved");
+  EXPECT_THAT(folder.names(), IsEmpty());
+}
+
+TEST_P(EachDocument, OpenLoadsTheFileAndTakesItsNameButNotItsSnapshot) {
+  const std::string file = folder.file("game.cfg");
+  put(file, "bind \"w\" \"+forward\"\r\n");
+  ui.answerFile(file);
+  open();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(openDialogEvent("")));
+  EXPECT_EQ(document().text(), "bind \"w\" \"+forward\"\r\n");
+  EXPECT_EQ(document().path(), file);
+  EXPECT_EQ(document().currentFileName(), file);
+  EXPECT_EQ(document().snapshot(), "");
+
+  // Nothing saved since start-up: the loaded text counts as changed.
+  ui.answerPrompt(PromptAnswer::Cancel);
+  newDocument();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(prompt()));
+  EXPECT_EQ(document().text(), "bind \"w\" \"+forward\"\r\n");
+}
+
+TEST_P(EachDocument, OpenShowsTheFileTheDialogLastNamed) {
+  const std::string file = folder.file("saved.cfg");
+  document().setText("x");
+  ui.answerFile(file);
+  save();
+  ui.cancelFile();
+  open();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(saveDialogEvent(defaultName()), openDialogEvent(file)));
+  EXPECT_EQ(document().text(), "x");
+}
+
+TEST_P(EachDocument, OpenAnsweredCancelAtThePromptShowsNoDialog) {
+  document().setText("unsaved");
+  ui.answerPrompt(PromptAnswer::Cancel);
+  open();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(prompt()));
+  EXPECT_EQ(document().text(), "unsaved");
+}
+
+TEST_P(EachDocument, OpenAnsweredNoReplacesTheText) {
+  const std::string file = folder.file("other.cfg");
+  put(file, "other");
+  document().setText("unsaved");
+  ui.answerPrompt(PromptAnswer::No);
+  ui.answerFile(file);
+  open();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(prompt(), openDialogEvent("")));
+  EXPECT_EQ(document().text(), "other");
+}
+
+TEST_P(EachDocument, OpenSavedFirstThenCancelledKeepsTheText) {
+  const std::string file = folder.file("kept.cfg");
+  document().setText("old text");
+  ui.answerPrompt(PromptAnswer::Yes);
+  ui.answerFile(file);
+  ui.cancelFile();
+  open();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(prompt(), saveDialogEvent(""), openDialogEvent(file)));
+  EXPECT_EQ(contentOf(file), "old text");
+  EXPECT_EQ(document().text(), "old text");
+  EXPECT_EQ(document().path(), "");
+  EXPECT_TRUE(document().isChanged());
+}
+
+TEST_P(EachDocument, OpenShowsLatin1BytesAsTheirLetters) {
+  const std::string file = folder.file("latin.cfg");
+  put(file, "say \"caf\xE9 \xFC\"");
+  ui.answerFile(file);
+  open();
+  ui.takeEvents();
+  EXPECT_EQ(document().text(), "say \"café ü\"");
+}
+
+// A file opened and saved again without an edit is written back identical.
+TEST_P(EachDocument, OpenThenSaveGivesTheFileBackByteForByte) {
+  std::string everyByte;
+  for (int value = 0; value < 256; ++value) {
+    everyByte.push_back(static_cast<char>(value));
+  }
+  const std::string contents[] = {
+      "",
+      "{\\rtf1\\ansi\\deff0 {\\fonttbl {\\f0 Arial;}} hello}",
+      "crlf\r\nlf\ncr\rmixed\n\r\r\nend",
+      std::string("nul\0in\0the middle\0", 19),
+      everyByte,
+  };
+  for (const std::string& content : contents) {
+    SCOPED_TRACE(::testing::PrintToString(content));
+    const std::string file = folder.file("round.cfg");
+    put(file, content);
+    document().markSaved();
+    ui.answerFile(file);
+    open();
+    document().markSaved();
+    put(file, "to be replaced");
+    save();
+    ui.takeEvents();
+    EXPECT_EQ(contentOf(file), content);
+  }
+}
+
+TEST_P(EachDocument, ReportsAFileThatCannotBeOpenedAndChangesNothing) {
+  const std::string missing = folder.file("missing.cfg");
+  const std::string kept = folder.file("kept.cfg");
+  fs::create_directory(folder.file("folder.cfg"));
+  struct Case {
+    std::string chosen;
+    std::string message;
+  };
+  const Case cases[] = {
+      {missing, "Could not open " + missing + ": No such file or directory"},
+      {folder.file("folder.cfg"),
+       "Could not open " + folder.file("folder.cfg") + ": Is a directory"},
+      {"/proc/self/mem", "Could not open /proc/self/mem: Input/output error"},
+  };
+  for (const Case& c : cases) {
+    savedThenEdited(document(), "saved", "typed");
+    document().setPath(kept);
+    document().setCurrentFileName(kept);
+    ui.answerPrompt(PromptAnswer::No);
+    ui.answerFile(c.chosen);
+    open();
+    EXPECT_THAT(ui.takeEvents(), ElementsAre(prompt(), openDialogEvent(kept),
+                                             messageEvent(c.message, MessageIcon::Exclamation)));
+    EXPECT_EQ(document().text(), "typed");
+    EXPECT_EQ(document().snapshot(), "saved");
+    EXPECT_EQ(document().path(), kept);
+    EXPECT_EQ(document().currentFileName(), kept);
+  }
+}
+
+TEST_P(EachDocument, ReportsAFailedFirstSaveAndChangesNothing) {
+  const std::string gone = folder.file("gone/x.cfg");
+  fs::create_directory(folder.file("folder.cfg"));
+  struct Case {
+    std::string chosen;
+    std::string message;
+  };
+  const Case cases[] = {
+      {gone, "Could not save " + gone + ": No such file or directory"},
+      {folder.file("folder.cfg"),
+       "Could not save " + folder.file("folder.cfg") + ": Is a directory"},
+      {"/dev/full", "Could not save /dev/full: No space left on device"},
+  };
+  for (const Case& c : cases) {
+    document().setText("unsaved " + c.chosen);
+    ui.answerFile(c.chosen);
+    save();
+    EXPECT_THAT(ui.takeEvents(), ElementsAre(saveDialogEvent(defaultName()),
+                                             messageEvent(c.message, MessageIcon::Exclamation)));
+    EXPECT_TRUE(document().isChanged());
+    EXPECT_EQ(document().path(), "");
+    EXPECT_EQ(document().currentFileName(), "");
+  }
+  EXPECT_THAT(folder.names(), ElementsAre("folder.cfg"));
+}
+
+TEST_P(EachDocument, ReportsAFailedSaveToAKnownPathAndKeepsTheDocumentChanged) {
+  savedThenEdited(document(), "saved", "typed");
+  document().setPath("/dev/full");
+  document().setCurrentFileName("/dev/full");
+  save();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(messageEvent("Could not save /dev/full: No space left on device",
+                                       MessageIcon::Exclamation)));
+  EXPECT_EQ(document().snapshot(), "saved");
+  EXPECT_TRUE(document().isChanged());
+}
+
+TEST_P(EachDocument, ReportsAFailedSaveAsAndChangesNothing) {
+  const std::string gone = folder.file("gone/x.cfg");
+  document().setText("unsaved");
+  ui.answerFile(gone);
+  saveAs();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(saveDialogEvent(defaultName()),
+                          messageEvent("Could not save " + gone + ": No such file or directory",
+                                       MessageIcon::Exclamation)));
+  EXPECT_EQ(document().currentFileName(), "");
+  EXPECT_EQ(document().path(), "");
+  EXPECT_TRUE(document().isChanged());
+}
+
+TEST_P(EachDocument, WritesLatin1LettersAsOneByteEach) {
+  const std::string file = folder.file("latin.cfg");
+  document().setText("say \"café ü\"\r\n");
+  ui.answerFile(file);
+  save();
+  ui.takeEvents();
+  EXPECT_EQ(contentOf(file), "say \"caf\xE9 \xFC\"\r\n");
+}
+
+TEST_P(EachDocument, RefusesToSaveACharacterAScriptCannotHold) {
+  const std::string file = folder.file("existing.cfg");
+  put(file, "old content");
+  document().setText("say \"5€ each\"");
+  ui.answerFile(file);
+  saveAs();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(saveDialogEvent(defaultName()),
+                          messageEvent("Could not save " + file +
+                                           ": the text holds the character U+20AC (€), which a "
+                                           "script file cannot hold.",
+                                       MessageIcon::Exclamation)));
+  EXPECT_EQ(contentOf(file), "old content");
+  EXPECT_THAT(folder.names(), ElementsAre("existing.cfg"));
+  EXPECT_TRUE(document().isChanged());
+  EXPECT_EQ(document().currentFileName(), "");
+}
+
+// Before and after a first Save alike, a file chosen to be written always goes through the save
+// dialog, which asks before it replaces an existing file.
+TEST_P(EachDocument, SaveAsOntoAnExistingFileGoesThroughTheSaveDialog) {
+  const std::string file = folder.file("existing.cfg");
+  put(file, "old");
+  document().setText("new");
+  ui.answerFile(file);
+  saveAs();
+  document().setTextFromPane("newer");
+  ui.answerFile(file);
+  saveAs();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(saveDialogEvent(defaultName()), saveDialogEvent(defaultName())));
+  EXPECT_EQ(contentOf(file), "newer");
+}
+
+TEST_F(FileCommandsTest, SaveAutoexecAsGivesSaveItsFile) {
+  const std::string file = folder.file("as.cfg");
+  autoexec.setText("a");
+  ui.answerFile(file);
+  commands.saveAutoexecAs();
+  autoexec.setTextFromPane("b");
+  commands.saveAutoexec();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(saveDialogEvent("autoexec.cfg")));
+  EXPECT_EQ(contentOf(file), "b");
+}
+
+TEST_F(FileCommandsTest, SaveConfigAsWithNoPathKnownLeavesSaveAskingAgain) {
+  const std::string copy = folder.file("copy.cfg");
+  const std::string file = folder.file("config.cfg");
+  config.setText("bind a x");
+  ui.answerFile(copy);
+  commands.saveConfigAs();
+  config.setTextFromPane("bind b y");
+  ui.answerFile(file);
+  commands.saveConfig();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(saveDialogEvent("config.cfg"), saveDialogEvent("config.cfg")));
+  EXPECT_EQ(contentOf(copy), "bind a x");
+  EXPECT_EQ(contentOf(file), "bind b y");
+  EXPECT_EQ(config.path(), file);
+}
+
+TEST_F(FileCommandsTest, SaveConfigAsWithAPathKnownRedirectsSave) {
+  const std::string file = folder.file("config.cfg");
+  const std::string copy = folder.file("copy.cfg");
+  config.setText("one");
+  ui.answerFile(file);
+  commands.saveConfig();
+  config.setTextFromPane("two");
+  ui.answerFile(copy);
+  commands.saveConfigAs();
+  config.setTextFromPane("three");
+  commands.saveConfig();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(saveDialogEvent("config.cfg"), saveDialogEvent("config.cfg")));
+  EXPECT_EQ(config.path(), file);
+  EXPECT_EQ(contentOf(file), "one");
+  EXPECT_EQ(contentOf(copy), "three");
+}
+
+TEST_F(FileCommandsTest, SaveAllSavesBothDocuments) {
+  autoexec.setText("alias a b\r\n\r\n");
+  config.setText("bind \"k\" \"a\"\r\n");
+  ui.answerFile(folder.file("autoexec.cfg"));
+  ui.answerFile(folder.file("config.cfg"));
+  commands.saveAll();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(saveDialogEvent("autoexec.cfg"), saveDialogEvent("config.cfg")));
+  EXPECT_EQ(contentOf(folder.file("autoexec.cfg")), "alias a b\r\n\r\n");
+  EXPECT_EQ(contentOf(folder.file("config.cfg")), "bind \"k\" \"a\"\r\n");
+  EXPECT_FALSE(autoexec.isChanged());
+  EXPECT_FALSE(config.isChanged());
+}
+
+TEST_F(FileCommandsTest, SaveAllGoesOnToTheConfigWhenTheAutoexecSaveIsCancelledOrFails) {
+  autoexec.setText("a");
+  config.setText("c");
+  ui.cancelFile();
+  ui.answerFile(folder.file("config.cfg"));
+  commands.saveAll();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(saveDialogEvent("autoexec.cfg"), saveDialogEvent("config.cfg")));
+  EXPECT_TRUE(autoexec.isChanged());
+  EXPECT_FALSE(config.isChanged());
+
+  config.setTextFromPane("c2");
+  ui.answerFile("/dev/full");
+  commands.saveAll();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(saveDialogEvent("autoexec.cfg"),
+                          messageEvent("Could not save /dev/full: No space left on device",
+                                       MessageIcon::Exclamation)));
+  EXPECT_EQ(contentOf(folder.file("config.cfg")), "c2");
+}
+
+TEST_F(FileCommandsTest, NewAllClearsBothAfterTheirQuestions) {
+  autoexec.setText("a");
+  config.setText("c");
+  ui.answerPrompt(PromptAnswer::No);
+  ui.answerPrompt(PromptAnswer::No);
+  commands.newAll();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(promptEvent(kAutoexecPrompt), promptEvent(kConfigPrompt)));
+  EXPECT_EQ(autoexec.text(), "");
+  EXPECT_EQ(config.text(), "");
+  EXPECT_EQ(commands.cancelcheck(), "0");
+}
+
+TEST_F(FileCommandsTest, NewAllCancelledAtTheAutoexecQuestionKeepsBoth) {
+  autoexec.setText("a");
+  config.setText("c");
+  ui.answerPrompt(PromptAnswer::Cancel);
+  commands.newAll();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(promptEvent(kAutoexecPrompt)));
+  EXPECT_EQ(autoexec.text(), "a");
+  EXPECT_EQ(config.text(), "c");
+  EXPECT_EQ(commands.cancelcheck(), "0");
+}
+
+TEST_F(FileCommandsTest, NewAllGoesOnAfterACancelledSaveDialog) {
+  autoexec.setText("a");
+  config.setText("c");
+  ui.answerPrompt(PromptAnswer::Yes);
+  ui.cancelFile();
+  ui.answerPrompt(PromptAnswer::No);
+  commands.newAll();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(promptEvent(kAutoexecPrompt), saveDialogEvent(""),
+                                           promptEvent(kConfigPrompt)));
+  EXPECT_EQ(autoexec.text(), "a");
+  EXPECT_EQ(config.text(), "");
+}
+
+TEST_F(FileCommandsTest, ACancelLeftByNewAutoexecDoesNotStopALaterNewAll) {
+  autoexec.setText("a");
+  config.setText("c");
+  ui.answerPrompt(PromptAnswer::Cancel);
+  commands.newAutoexec();
+  EXPECT_EQ(commands.cancelcheck(), "1");
+  ui.answerPrompt(PromptAnswer::No);
+  ui.answerPrompt(PromptAnswer::No);
+  commands.newAll();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(promptEvent(kAutoexecPrompt), promptEvent(kAutoexecPrompt),
+                          promptEvent(kConfigPrompt)));
+  EXPECT_EQ(autoexec.text(), "");
+  EXPECT_EQ(config.text(), "");
+  EXPECT_EQ(commands.cancelcheck(), "0");
+}
+
+TEST_F(FileCommandsTest, ExitWithNothingChangedEndsWithoutAsking) {
+  EXPECT_TRUE(commands.exitFlow());
+  EXPECT_THAT(ui.takeEvents(), IsEmpty());
+}
+
+// How each run of answers ends the exit flow, with the autoexec text "a" and the config text "c"
+// to be kept. A file answer "@/NAME" names the file NAME in the fixture's folder.
+struct ExitCase {
+  const char* name;
+  std::vector<ScriptedInteraction::Answer> answers;
+  bool ends;
+  std::vector<Event> events;
+  std::vector<std::string> written;
+};
+
+class ExitFlow : public FileCommandsTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitFlow, AsksAboutEachChangedDocumentInTurn) {
+  const ExitCase& c = GetParam();
+  autoexec.setText("a");
+  config.setText("c");
+  for (ScriptedInteraction::Answer answer : c.answers) {
+    auto* file = std::get_if<ScriptedInteraction::FileAnswer>(&answer);
+    if (file != nullptr && file->path && file->path->starts_with("@/")) {
+      file->path = folder.file(file->path->substr(2));
+    }
+    ui.queue(answer);
+  }
+  EXPECT_EQ(commands.exitFlow(), c.ends);
+  EXPECT_EQ(ui.takeEvents(), c.events);
+  std::vector<std::string> written;
+  for (const std::string& name : folder.names()) {
+    written.push_back(name + "=" + contentOf(folder.file(name)));
+  }
+  EXPECT_EQ(written, c.written);
+  // The exit flow marks nothing saved.
+  EXPECT_TRUE(autoexec.isChanged());
+  EXPECT_TRUE(config.isChanged());
+}
+
+using FileAnswer = ScriptedInteraction::FileAnswer;
+
+std::vector<ExitCase> exitCases() {
+  const Event autoexecPrompt = promptEvent(kAutoexecPrompt);
+  const Event configPrompt = promptEvent(kConfigPrompt);
+  return {
+      {"NoAndNo", {PromptAnswer::No, PromptAnswer::No}, true, {autoexecPrompt, configPrompt}, {}},
+      {"CancelFirst", {PromptAnswer::Cancel}, false, {autoexecPrompt}, {}},
+      {"NoThenCancel",
+       {PromptAnswer::No, PromptAnswer::Cancel},
+       false,
+       {autoexecPrompt, configPrompt},
+       {}},
+      {"YesAndYes",
+       {PromptAnswer::Yes, FileAnswer{"@/a.cfg"}, PromptAnswer::Yes, FileAnswer{"@/c.cfg"}},
+       true,
+       {autoexecPrompt, saveDialogEvent(""), configPrompt, saveDialogEvent("")},
+       {"a.cfg=a", "c.cfg=c"}},
+      {"YesThenCancel",
+       {PromptAnswer::Yes, FileAnswer{"@/a.cfg"}, PromptAnswer::Cancel},
+       false,
+       {autoexecPrompt, saveDialogEvent(""), configPrompt},
+       {"a.cfg=a"}},
+      {"YesWithTheDialogCancelledStops",
+       {PromptAnswer::Yes, FileAnswer{std::nullopt}},
+       false,
+       {autoexecPrompt, saveDialogEvent("")},
+       {}},
+      {"NoThenYesWithTheDialogCancelledStops",
+       {PromptAnswer::No, PromptAnswer::Yes, FileAnswer{std::nullopt}},
+       false,
+       {autoexecPrompt, configPrompt, saveDialogEvent("")},
+       {}},
+      {"YesWithAFailedSaveStops",
+       {PromptAnswer::Yes, FileAnswer{"/dev/full"}},
+       false,
+       {autoexecPrompt, saveDialogEvent(""),
+        messageEvent("Could not save /dev/full: No space left on device",
+                     MessageIcon::Exclamation)},
+       {}},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExitFlow, ::testing::ValuesIn(exitCases()),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+}  // namespace
+}  // namespace vornix

@@ -1,0 +1,267 @@
+#include "documents/script_file.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vornix {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "vornix-file-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      throw std::runtime_error("cannot create a temporary folder");
+    }
+    path_ = pattern;
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(path_)) {
+      found.push_back(entry.path().filename().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+ private:
+  fs::path path_;
+};
+
+std::string contentOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void put(const std::string& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string everyByte() {
+  std::string bytes;
+  for (int value = 0; value < 256; ++value) {
+    bytes.push_back(static_cast<char>(value));
+  }
+  return bytes;
+}
+
+mode_t permissionsOf(const std::string& path) {
+  struct stat status {};
+  EXPECT_EQ(::stat(path.c_str(), &status), 0);
+  return status.st_mode & 07777U;
+}
+
+class ScriptFile : public ::testing::Test {
+ protected:
+  TempFolder folder;
+};
+
+TEST_F(ScriptFile, ReadsEveryByteValueAsItStands) {
+  const std::string path = folder.file("all.cfg");
+  put(path, everyByte());
+  const ReadResult read = readScriptFile(path);
+  ASSERT_TRUE(read.bytes.has_value()) << read.error;
+  EXPECT_EQ(*read.bytes, everyByte());
+  EXPECT_EQ(read.error, "");
+}
+
+TEST_F(ScriptFile, WritesEveryByteValueAsItStands) {
+  const std::string path = folder.file("all.cfg");
+  EXPECT_EQ(writeScriptFile(path, everyByte()), std::nullopt);
+  EXPECT_EQ(contentOf(path), everyByte());
+  EXPECT_THAT(folder.names(), ElementsAre("all.cfg"));
+}
+
+TEST_F(ScriptFile, WritesExactlyTheTextAndNothingMore) {
+  const std::string path = folder.file("autoexec.cfg");
+  ASSERT_EQ(writeScriptFile(path, "a\r\nb"), std::nullopt);
+  EXPECT_EQ(fs::file_size(path), 4U);
+  ASSERT_EQ(writeScriptFile(path, ""), std::nullopt);
+  EXPECT_EQ(fs::file_size(path), 0U);
+  const ReadResult read = readScriptFile(path);
+  ASSERT_TRUE(read.bytes.has_value());
+  EXPECT_EQ(*read.bytes, "");
+}
+
+TEST_F(ScriptFile, ReplacesTheWholeOldContentAndLeavesNoTemporaryFile) {
+  const std::string path = folder.file("config.cfg");
+  put(path, "a much longer old content that must go entirely\r\n");
+  ASSERT_EQ(writeScriptFile(path, "bind a x"), std::nullopt);
+  EXPECT_EQ(contentOf(path), "bind a x");
+  EXPECT_THAT(folder.names(), ElementsAre("config.cfg"));
+}
+
+TEST_F(ScriptFile, ReadsAFileLargerThanOneBuffer) {
+  const std::string path = folder.file("big.cfg");
+  std::string bytes;
+  for (int line = 0; line < 20000; ++line) {
+    bytes += "bind \"k" + std::to_string(line) + "\" \"buy\"\r\n";
+  }
+  put(path, bytes);
+  const ReadResult read = readScriptFile(path);
+  ASSERT_TRUE(read.bytes.has_value());
+  EXPECT_EQ(*read.bytes, bytes);
+}
+
+// Root reads through permission bits; the process's own memory refuses a read at offset 0,
+// where nothing is mapped.
+TEST_F(ScriptFile, ReportsAFileThatCannotBeRead) {
+  struct Case {
+    std::string path;
+    std::string error;
+  };
+  const Case cases[] = {
+      {folder.file("missing.cfg"),
+       "Could not open " + folder.file("missing.cfg") + ": No such file or directory"},
+      {folder.file("."), "Could not open " + folder.file(".") + ": Is a directory"},
+      {folder.file("gone/autoexec.cfg"),
+       "Could not open " + folder.file("gone/autoexec.cfg") + ": No such file or directory"},
+      {"/proc/self/mem", "Could not open /proc/self/mem: Input/output error"},
+  };
+  for (const Case& c : cases) {
+    const ReadResult read = readScriptFile(c.path);
+    EXPECT_EQ(read.bytes, std::nullopt) << c.path;
+    EXPECT_EQ(read.error, c.error);
+  }
+}
+
+TEST_F(ScriptFile, ReportsAFolderChosenAsTheFileAndLeavesItAFolder) {
+  const std::string path = folder.file("scripts");
+  fs::create_directory(path);
+  EXPECT_EQ(writeScriptFile(path, "bind a x"), "Could not save " + path + ": Is a directory");
+  EXPECT_TRUE(fs::is_directory(path));
+  EXPECT_THAT(folder.names(), ElementsAre("scripts"));
+}
+
+TEST_F(ScriptFile, ReportsAMissingFolderAndCreatesNothing) {
+  const std::string path = folder.file("gone/autoexec.cfg");
+  EXPECT_EQ(writeScriptFile(path, "x"), "Could not save " + path + ": No such file or directory");
+  EXPECT_THAT(folder.names(), IsEmpty());
+}
+
+TEST_F(ScriptFile, ReportsAFullDiskAndLeavesTheDeviceInPlace) {
+  EXPECT_EQ(writeScriptFile("/dev/full", "bind a x"),
+            "Could not save /dev/full: No space left on device");
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+// Root passes permission bits, but the kernel's own file systems create no files.
+TEST_F(ScriptFile, ReportsAFolderWhereNothingCanBeWritten) {
+  const auto error = writeScriptFile("/sys/vornix.cfg", "bind a x");
+  ASSERT_TRUE(error.has_value());
+  EXPECT_THAT(*error, ::testing::AnyOf("Could not save /sys/vornix.cfg: Permission denied",
+                                       "Could not save /sys/vornix.cfg: Read-only file system"));
+  EXPECT_FALSE(fs::exists("/sys/vornix.cfg"));
+}
+
+TEST_F(ScriptFile, AnInterruptedSaveLeavesTheOldFileWholeAndNoTemporaryFile) {
+  const std::string path = folder.file("autoexec.cfg");
+  put(path, "alias old x\r\n");
+  std::string seenInTemporary;
+  const ReplaceFile interrupted = [&](const char* from, const char*) {
+    seenInTemporary = contentOf(from);
+    errno = EIO;
+    return -1;
+  };
+  EXPECT_EQ(writeScriptFile(path, "alias new y\r\n", interrupted),
+            "Could not save " + path + ": Input/output error");
+  EXPECT_EQ(seenInTemporary, "alias new y\r\n");
+  EXPECT_EQ(contentOf(path), "alias old x\r\n");
+  EXPECT_THAT(folder.names(), ElementsAre("autoexec.cfg"));
+}
+
+TEST_F(ScriptFile, AnInterruptedFirstSaveLeavesNothingBehind) {
+  const std::string path = folder.file("config.cfg");
+  const ReplaceFile interrupted = [](const char*, const char*) {
+    errno = EIO;
+    return -1;
+  };
+  EXPECT_EQ(writeScriptFile(path, "bind a x", interrupted),
+            "Could not save " + path + ": Input/output error");
+  EXPECT_THAT(folder.names(), IsEmpty());
+}
+
+TEST_F(ScriptFile, KeepsThePermissionBitsOfTheFileItReplaces) {
+  const std::string path = folder.file("config.cfg");
+  put(path, "old");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ASSERT_EQ(writeScriptFile(path, "new"), std::nullopt);
+  EXPECT_EQ(permissionsOf(path), 0640U);
+}
+
+TEST_F(ScriptFile, GivesANewFileTheUsualPermissionBits) {
+  const mode_t previous = ::umask(022);
+  const std::string path = folder.file("config.cfg");
+  const auto error = writeScriptFile(path, "new");
+  ::umask(previous);
+  ASSERT_EQ(error, std::nullopt);
+  EXPECT_EQ(permissionsOf(path), 0644U);
+}
+
+TEST_F(ScriptFile, ALinkStaysALinkAndTheFileItPointsToGetsTheText) {
+  const std::string real = folder.file("real.cfg");
+  const std::string link = folder.file("link.cfg");
+  put(real, "old");
+  fs::create_symlink(real, link);
+  ASSERT_EQ(writeScriptFile(link, "new"), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(contentOf(real), "new");
+  EXPECT_THAT(folder.names(), ElementsAre("link.cfg", "real.cfg"));
+}
+
+TEST_F(ScriptFile, WritesIntoAPipeWithoutReplacingIt) {
+  const std::string path = folder.file("pipe.cfg");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  EXPECT_EQ(writeScriptFile(path, "bind a x"),
+            "Could not save " + path + ": No such device or address");
+  const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(writeScriptFile(path, "bind a x"), std::nullopt);
+  std::string received(32, '\0');
+  const ssize_t count = ::read(reader, received.data(), received.size());
+  ::close(reader);
+  ASSERT_GE(count, 0);
+  received.resize(static_cast<std::size_t>(count));
+  EXPECT_EQ(received, "bind a x");
+  EXPECT_TRUE(fs::is_fifo(path));
+}
+
+TEST_F(ScriptFile, HandlesANonAsciiFileName) {
+  const std::string path = folder.file("Skript für Grüße €.cfg");
+  ASSERT_EQ(writeScriptFile(path, "bind a x"), std::nullopt);
+  EXPECT_THAT(folder.names(), ElementsAre("Skript für Grüße €.cfg"));
+  const ReadResult read = readScriptFile(path);
+  ASSERT_TRUE(read.bytes.has_value());
+  EXPECT_EQ(*read.bytes, "bind a x");
+}
+
+}  // namespace
+}  // namespace vornix
