@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up, builds Vornix and runs the whole test suite.
+# Sets everything up, builds Vornix and runs the whole test suite: the optimised build with
+# assertions, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
+# run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
@@ -7,3 +9,11 @@ jobs="$(nproc)"
 
 bash scripts/build.sh ci
 ctest --preset ci --parallel "$jobs"
+
+bash scripts/build.sh sanitize
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
+  LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+  ctest --preset sanitize --parallel "$jobs"
+
+bash scripts/fuzz.sh "${VORNIX_FUZZ_SECONDS:-20}"

@@ -1,0 +1,26 @@
+// Loading and saving a script gives back every byte as it was.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "documents/script_file.h"
+#include "documents/text_encoding.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const std::string text = vornix::latin1ToUtf8(bytes);
+  if (vornix::findUnencodable(text) || vornix::utf8ToLatin1(text) != bytes) {
+    std::abort();
+  }
+  static const std::string path = "/tmp/vornix-fuzz-" + std::to_string(getpid()) + ".cfg";
+  if (vornix::writeScriptFile(path, vornix::utf8ToLatin1(text))) {
+    std::abort();
+  }
+  const vornix::ReadResult read = vornix::readScriptFile(path);
+  if (!read.bytes || *read.bytes != bytes) {
+    std::abort();
+  }
+  return 0;
+}
