@@ -57,7 +57,8 @@ void FileCommands::saveConfigAs() {
   saveAs(config_, false);
 }
 
-// Whatever the user asked to keep is either on disk or still open when this returns false.
+// A Yes whose save is cancelled or fails stops the exit as Cancel does, so nothing that the user
+// asked to keep is lost.
 bool FileCommands::exitFlow() {
   return askToSave(autoexec_) == Asked::Proceed && askToSave(config_) == Asked::Proceed;
 }

@@ -107,9 +107,8 @@ void syncFolder(const std::filesystem::path& file) {
 std::optional<std::string> replaceWhole(const std::string& shown,
                                         const std::filesystem::path& target, std::string_view bytes,
                                         mode_t mode, const ReplaceFile& replace) {
-  std::filesystem::path pattern = target;
-  pattern.replace_filename("." + target.filename().string() + ".XXXXXX");
-  std::string temporary = pattern.string();
+  // A fixed short name, so that a target whose name is near the length limit still gets one.
+  std::string temporary = (target.parent_path() / ".vornix-save-XXXXXX").string();
   Descriptor file(::mkstemp(temporary.data()));
   if (!file.valid()) {
     return saveFailure(shown, errno);

@@ -263,5 +263,13 @@ TEST_F(ScriptFile, HandlesANonAsciiFileName) {
   EXPECT_EQ(*read.bytes, "bind a x");
 }
 
+TEST_F(ScriptFile, SavesUnderANameAtTheLengthLimit) {
+  const std::string name = std::string(251, 'k') + ".cfg";
+  ASSERT_EQ(writeScriptFile(folder.file(name), "bind a x"), std::nullopt);
+  ASSERT_EQ(writeScriptFile(folder.file(name), "bind b y"), std::nullopt);
+  EXPECT_THAT(folder.names(), ElementsAre(name));
+  EXPECT_EQ(contentOf(folder.file(name)), "bind b y");
+}
+
 }  // namespace
 }  // namespace vornix
