@@ -104,7 +104,7 @@ void FileCommands::open(ScriptDocument& document) {
   if (!file) {
     return;
   }
-  ReadResult read = readScriptFile(*file);
+  const ReadResult read = readScriptFile(*file);
   if (!read.bytes) {
     interaction_.message(read.error, MessageIcon::Exclamation);
     return;

@@ -120,6 +120,7 @@ struct Side {
   const char* defaultFileName;
   const std::string* prompt;
   bool saveAsTakesPath;
+  const char* cancelcheckAfterCancel;  // only New Autoexec File remembers a Cancel
 };
 
 const Side kAutoexecSide{"Autoexec",
@@ -130,7 +131,8 @@ const Side kAutoexecSide{"Autoexec",
                          &FileCommands::saveAutoexecAs,
                          "autoexec.cfg",
                          &kAutoexecPrompt,
-                         true};
+                         true,
+                         "1"};
 const Side kConfigSide{"Config",
                        &FileCommandsTest::config,
                        &FileCommands::newConfig,
@@ -139,7 +141,8 @@ const Side kConfigSide{"Config",
                        &FileCommands::saveConfigAs,
                        "config.cfg",
                        &kConfigPrompt,
-                       false};
+                       false,
+                       "0"};
 
 // The commands that each document has, run for both.
 class EachDocument : public FileCommandsTest, public ::testing::WithParamInterface<Side> {
@@ -251,7 +254,7 @@ TEST_P(EachDocument, NewAnsweredCancelKeepsEverything) {
   newDocument();
   EXPECT_THAT(ui.takeEvents(), ElementsAre(prompt()));
   EXPECT_EQ(document().text(), "unsaved");
-  EXPECT_EQ(commands.cancelcheck(), GetParam().saveAsTakesPath ? "1" : "0");
+  EXPECT_EQ(commands.cancelcheck(), GetParam().cancelcheckAfterCancel);
 }
 
 TEST_P(EachDocument, NewAnsweredYesSavesToTheChosenFileThenClears) {
