@@ -91,26 +91,21 @@ bool Composer::refuseTypedText(bool checkAlias, std::string_view key, bool check
 }
 
 void Composer::insertAliasLine(const std::string& line) {
-  std::string text;
-  text.reserve(line.size() + 2 * kLineBreak.size() + autoexec_.text().size());
-  text.append(line).append(kLineBreak).append(kLineBreak).append(autoexec_.text());
-  autoexec_.setText(std::move(text));
+  autoexec_.insert(0, line + std::string(kLineBreak) + std::string(kLineBreak));
 }
 
 void Composer::appendBindLine(const std::string& line, bool lineBreakAfter) {
-  std::string text;
   const std::string& previous = config_.text();
-  text.reserve(previous.size() + line.size() + 2 * kLineBreak.size());
-  text.append(previous);
+  std::string added;
   // A line appended to an unfinished last line would make one command of the two.
   if (!lineBreakAfter || (!previous.empty() && !endsInLineBreak(previous))) {
-    text.append(kLineBreak);
+    added += kLineBreak;
   }
-  text.append(line);
+  added += line;
   if (lineBreakAfter) {
-    text.append(kLineBreak);
+    added += kLineBreak;
   }
-  config_.setText(std::move(text));
+  config_.insert(previous.size(), added);
 }
 
 void Composer::insertWeaponsOnly() {

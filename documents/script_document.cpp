@@ -10,11 +10,31 @@ namespace vornix {
 ScriptDocument::ScriptDocument(std::string defaultFileName, std::string kindName)
     : defaultFileName_(std::move(defaultFileName)), kindName_(std::move(kindName)) {}
 
+namespace {
+
+// Room kept after the text, so that inserting a line into a large script moves it in place
+// instead of copying it into freshly allocated memory.
+constexpr std::size_t kHeadroom = 64 * 1024;
+
+}  // namespace
+
 void ScriptDocument::setText(std::string text) {
   if (text == text_) {
     return;
   }
   text_ = std::move(text);
+  if (text_.capacity() - text_.size() < kHeadroom) {
+    text_.reserve(text_.size() + kHeadroom);
+  }
+  ++revision_;
+}
+
+void ScriptDocument::insert(std::size_t at, std::string_view text) {
+  assert(at <= text_.size());
+  if (text.empty()) {
+    return;
+  }
+  text_.insert(at, text);
   ++revision_;
 }
 

@@ -18,6 +18,8 @@ class ScriptDocument {
   const std::string& text() const { return text_; }
   // A change made by the program (an insertion, a load, New): the pane must show it anew.
   void setText(std::string text);
+  // An insertion by the program, in place: a large script is not copied for a line.
+  void insert(std::size_t at, std::string_view text);
   // The user's typing in the pane, as the pane's new whole text or as one replaced stretch of
   // `removed` bytes at `at`; the pane shows it already.
   void setTextFromPane(std::string text) { text_ = std::move(text); }

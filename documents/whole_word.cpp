@@ -1,6 +1,7 @@
 #include "whole_word.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace vornix {
@@ -8,7 +9,9 @@ namespace {
 
 constexpr unsigned char kLatin1Lead = 0xC3;  // UTF-8 lead byte of U+00C0 to U+00FF
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0U) == 0x80U; }
+bool isContinuation(unsigned char byte) {
+  return (byte & 0xC0U) == 0x80U;
+}
 
 // Folds one byte of UTF-8 to lower case; `previous` is the byte before it.
 unsigned char foldByte(unsigned char byte, unsigned char previous) {
@@ -118,6 +121,45 @@ class TwoByteScanner {
   std::size_t nextSecond_ = std::string_view::npos;
 };
 
+// How often a byte stands in a typical script, roughly (English text plus the words of alias and
+// bind lines): the rarest byte of the search text makes the fewest stops while scanning.
+int commonness(unsigned char byte) {
+  static constexpr std::string_view kScriptLetters = "abdeilmnorstuwy";  // bind, buy, menuselect...
+  static constexpr std::array<int, 26> kLetters = {82, 15, 28, 43, 127, 22, 20, 61, 70,
+                                                   2,  8,  40, 24, 67,  75, 19, 1,  60,
+                                                   63, 91, 28, 10, 24,  2,  20, 1};
+  const auto lower = static_cast<unsigned char>(foldByte(byte, 0));
+  if (lower >= 'a' && lower <= 'z') {
+    const bool inScriptWords =
+        kScriptLetters.find(static_cast<char>(lower)) != std::string_view::npos;
+    return kLetters[lower - 'a'] + (inScriptWords ? 60 : 0);
+  }
+  if (byte >= '0' && byte <= '9') {
+    return 40;
+  }
+  switch (byte) {
+    case ' ':
+      return 180;
+    case '"':
+      return 90;
+    case ';':
+      return 50;
+    default:
+      return byte < 0x80 ? 10 : 1000;  // a byte of a longer character: compare it as a whole
+  }
+}
+
+std::size_t rarestByte(std::string_view word) {
+  std::size_t rarest = 0;
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    if (commonness(static_cast<unsigned char>(word[i])) <
+        commonness(static_cast<unsigned char>(word[rarest]))) {
+      rarest = i;
+    }
+  }
+  return rarest;
+}
+
 }  // namespace
 
 bool isWordCharacter(char32_t character) {
@@ -137,17 +179,23 @@ std::optional<std::size_t> findWholeWord(std::string_view text, std::string_view
   if (word.empty() || word.size() > text.size()) {
     return std::nullopt;
   }
-  const auto lead = static_cast<unsigned char>(word.front());
-  const auto lower = static_cast<char>(foldByte(lead, 0));
+  // Scan for one byte of the word (in either case) and compare the whole word around each stop.
+  const std::size_t anchor = rarestByte(word);
+  const auto lower = static_cast<char>(foldByte(static_cast<unsigned char>(word[anchor]), 0));
   const auto upper = static_cast<char>(lower >= 'a' && lower <= 'z' ? lower - ('a' - 'A') : lower);
   TwoByteScanner scanner(text, lower, upper);
   const std::size_t lastStart = text.size() - word.size();
-  for (std::size_t at = scanner.next(); at != std::string_view::npos && at <= lastStart;
-       at = scanner.next()) {
-    if (matchesAt(text, at, word) && standsAlone(text, at, word.size())) {
-      return at;
+  for (std::size_t stop = scanner.next(); stop != std::string_view::npos; stop = scanner.next()) {
+    if (stop >= anchor) {
+      const std::size_t at = stop - anchor;
+      if (at > lastStart) {
+        break;
+      }
+      if (matchesAt(text, at, word) && standsAlone(text, at, word.size())) {
+        return at;
+      }
     }
-    scanner.advancePast(at);
+    scanner.advancePast(stop);
   }
   return std::nullopt;
 }
