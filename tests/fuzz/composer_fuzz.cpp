@@ -11,26 +11,11 @@
 #include "core/price.h"
 #include "core/session.h"
 #include "fuzz_input.h"
+#include "support/silent_interaction.h"
 
 namespace {
 
 using vornix::ComposerState;
-
-// Answers every dialog as a user who presses OK or Cancel.
-class SilentInteraction final : public vornix::Interaction {
- public:
-  void beep() override {}
-  void message(std::string_view /*text*/, vornix::MessageIcon /*icon*/) override {}
-  vornix::PromptAnswer prompt(std::string_view /*text*/) override {
-    return vornix::PromptAnswer::Cancel;
-  }
-  std::optional<std::string> openFile(std::string_view /*preset*/) override { return {}; }
-  std::optional<std::string> saveFile(std::string_view /*preset*/) override { return {}; }
-  std::optional<vornix::FontChoice> chooseFont(const vornix::FontChoice& /*current*/) override {
-    return {};
-  }
-  void focus(std::string_view /*control*/) override {}
-};
 
 constexpr std::array kClickable = {"Check6", "Check1", "Check5",   "custom_option", "pre_option",
                                    "Command1", "Command2", "radioclear", "Command3",  "ins"};
@@ -125,7 +110,7 @@ const char* pick(vornix::fuzz::Input& input, const Names& names) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   vornix::fuzz::Input input(data, size);
-  SilentInteraction interaction;
+  vornix::testing::SilentInteraction interaction;
   vornix::Session session(interaction);
   vornix::Composer& composer = session.composer();
   while (!input.empty()) {

@@ -1,0 +1,73 @@
+// The document operations that grow with the script: finding a name, inserting lines, copying.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/script_lines.h"
+#include "core/session.h"
+#include "documents/script_document.h"
+#include "documents/whole_word.h"
+#include "script_generator.h"
+#include "support/silent_interaction.h"
+
+namespace {
+
+constexpr std::size_t kMiB = 1024 * 1024;
+
+const std::string& script(std::size_t mebibytes) {
+  static std::string cached;
+  if (cached.size() != mebibytes * kMiB) {
+    cached = vornix::bench::generateScript(mebibytes * kMiB);
+  }
+  return cached;
+}
+
+// The whole text is scanned: the key is bound nowhere.
+void findAbsentBindHead(benchmark::State& state) {
+  const std::string& text = script(static_cast<std::size_t>(state.range(0)));
+  const std::string head = vornix::bindHead("PAUSE");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(vornix::findWholeWord(text, head));
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(findAbsentBindHead)->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond);
+
+// The least an insertion into both scripts can cost: one copy of each one's bytes.
+void copyBothDocuments(benchmark::State& state) {
+  const std::string& text = script(static_cast<std::size_t>(state.range(0)));
+  std::string autoexec(text.size(), '\0');
+  std::string config(text.size(), '\0');
+  for (auto _ : state) {
+    std::memcpy(autoexec.data(), text.data(), text.size());
+    std::memcpy(config.data(), text.data(), text.size());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(2 * state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(copyBothDocuments)->Arg(64)->Unit(benchmark::kMillisecond);
+
+// The insert command with Weapons alone on two large scripts: it searches both for the alias and
+// the key, puts the alias line first in one and appends the bind line to the other.
+void insertWeaponsOnly(benchmark::State& state) {
+  const std::string& text = script(static_cast<std::size_t>(state.range(0)));
+  vornix::testing::SilentInteraction interaction;
+  vornix::Session session(interaction);
+  vornix::Composer& composer = session.composer();
+  for (auto _ : state) {
+    state.PauseTiming();
+    session.autoexec().setText(text);
+    session.config().setText(text);
+    composer.click("Check6");
+    composer.type("alias", "buy_mp5");
+    composer.choose("key_select", "PAUSE");
+    state.ResumeTiming();
+    composer.click("ins");
+  }
+}
+BENCHMARK(insertWeaponsOnly)->Arg(64)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
