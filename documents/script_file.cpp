@@ -131,11 +131,24 @@ std::optional<std::string> replaceWhole(const std::string& shown,
 }  // namespace
 
 ReadResult readScriptFile(const std::string& path) {
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without O_NONBLOCK, opening a pipe that nobody writes would hang the program.
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!file.valid()) {
     return {std::nullopt, openFailure(path, errno)};
   }
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) {
+    return {std::nullopt, openFailure(path, errno)};
+  }
+  if (S_ISDIR(status.st_mode)) {
+    return {std::nullopt, openFailure(path, EISDIR)};
+  }
+  // A device or a pipe may never end; a script is a file.
+  if (!S_ISREG(status.st_mode)) {
+    return {std::nullopt, "Could not open " + path + ": not a regular file"};
+  }
   std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(status.st_size));
   std::array<char, 65536> buffer{};
   while (true) {
     const ssize_t count = ::read(file.get(), buffer.data(), buffer.size());

@@ -132,7 +132,7 @@ TEST_F(ScriptFile, ReadsAFileLargerThanOneBuffer) {
 }
 
 // Root reads through permission bits; the process's own memory refuses a read at offset 0,
-// where nothing is mapped.
+// where nothing is mapped. A device or a pipe that might never end is no script.
 TEST_F(ScriptFile, ReportsAFileThatCannotBeRead) {
   struct Case {
     std::string path;
@@ -145,7 +145,10 @@ TEST_F(ScriptFile, ReportsAFileThatCannotBeRead) {
       {folder.file("gone/autoexec.cfg"),
        "Could not open " + folder.file("gone/autoexec.cfg") + ": No such file or directory"},
       {"/proc/self/mem", "Could not open /proc/self/mem: Input/output error"},
+      {"/dev/zero", "Could not open /dev/zero: not a regular file"},
+      {folder.file("pipe"), "Could not open " + folder.file("pipe") + ": not a regular file"},
   };
+  ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0600), 0);
   for (const Case& c : cases) {
     const ReadResult read = readScriptFile(c.path);
     EXPECT_EQ(read.bytes, std::nullopt) << c.path;
