@@ -1,0 +1,60 @@
+// Renders the program's vector icon into the square PNG files that desktops look up in the hicolor
+// theme, so the menu entry shows the same artwork as the window at every size.
+//
+// Usage: vornix_render_icon <icon.svg> <output folder> <file name> <size>...
+// writes <output folder>/<size>x<size>/apps/<file name> for each size.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QSvgRenderer>
+#include <cstdio>
+#include <span>
+
+namespace {
+
+constexpr int kFirstSizeArgument = 4;
+
+int Fail(const QString& reason) {
+  std::fprintf(stderr, "vornix_render_icon: %s\n", qPrintable(reason));
+  return 1;
+}
+
+bool RenderOne(QSvgRenderer& renderer, const QString& path, const int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  renderer.render(&painter);
+  painter.end();
+  return QDir().mkpath(QFileInfo(path).path()) && image.save(path, "PNG");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::span arguments(argv, static_cast<std::size_t>(argc));
+  if (arguments.size() <= kFirstSizeArgument) {
+    return Fail("usage: vornix_render_icon <icon.svg> <output folder> <file name> <size>...");
+  }
+  QSvgRenderer renderer(QString::fromLocal8Bit(arguments[1]));
+  if (!renderer.isValid()) {
+    return Fail(QStringLiteral("cannot read %1").arg(QString::fromLocal8Bit(arguments[1])));
+  }
+  const QDir output(QString::fromLocal8Bit(arguments[2]));
+  const QString file_name = QString::fromLocal8Bit(arguments[3]);
+  for (const char* const size_text : arguments.subspan(kFirstSizeArgument)) {
+    bool is_number = false;
+    const int size = QString::fromLocal8Bit(size_text).toInt(&is_number);
+    if (!is_number || size <= 0) {
+      return Fail(QStringLiteral("not a size: %1").arg(QString::fromLocal8Bit(size_text)));
+    }
+    const QString path = output.filePath(QStringLiteral("%1x%1/apps/%2").arg(size).arg(file_name));
+    if (!RenderOne(renderer, path, size)) {
+      return Fail(QStringLiteral("cannot write %1").arg(path));
+    }
+  }
+  return 0;
+}
