@@ -1,0 +1,104 @@
+// The start-up sequence from the splash window to the main window, and the program's end.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ui/main_window.h"
+#include "ui/splash_window.h"
+#include "window_interaction.h"
+
+namespace vornix::testing {
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void splashComesFirstThenTheMainWindow() {
+    WindowInteraction interaction;
+    ManualProgramClock clock;
+    Program program(interaction, clock);
+    SplashWindow& splash = program.splash();
+    MainWindow& window = program.mainWindow();
+
+    QCOMPARE(splash.objectName(), QStringLiteral("splash_screen"));
+    QVERIFY(splash.windowFlags().testFlag(Qt::SplashScreen));
+    QCOMPARE(splash.contentsRect().size(), QSize(394, 285));
+    QVERIFY(splash.isVisible());
+    QVERIFY(!window.isVisible());
+    QCOMPARE(program.session().fieldText("radio"), std::optional<std::string>("None Selected"));
+
+    clock.advance(1999);
+    QVERIFY(!window.isVisible());
+    clock.advance(1);
+    QVERIFY(window.isVisible());
+    QVERIFY(splash.isVisible());
+    // The splash window takes the focus back whenever the main window gets it.
+    QTest::qWait(20);
+    QCOMPARE(QApplication::activeWindow(), &splash);
+    window.activateWindow();
+    QTest::qWait(20);
+    QCOMPARE(QApplication::activeWindow(), &splash);
+
+    clock.advance(999);
+    QVERIFY(splash.isVisible());
+    clock.advance(1);
+    QVERIFY(!splash.isVisible());
+    QVERIFY(window.isVisible());
+
+    // Neither timer ticks again once the splash window has closed.
+    window.hide();
+    clock.advance(10000);
+    QVERIFY(!window.isVisible());
+    QVERIFY(!splash.isVisible());
+    QVERIFY(interaction.problems().empty());
+  }
+
+  void theUserCannotCloseTheSplashWindow() {
+    WindowInteraction interaction;
+    ManualProgramClock clock;
+    Program program(interaction, clock);
+    QVERIFY(!program.splash().close());
+    clock.advance(2000);
+    QVERIFY(program.mainWindow().isVisible());
+  }
+
+  void theExitCommandEndsTheProgram() {
+    StartedProgram started;
+    Program& program = *started.program;
+    QSignalSpy ended(&program, &Program::ended);
+    started.find<QAction>("mnuabout")->trigger();
+    started.find<QAction>("mnuexit")->trigger();
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!program.isRunning());
+    QVERIFY(!started.window().isVisible());
+    QVERIFY(program.about() == nullptr);
+  }
+
+  void aCancelledCloseRequestKeepsTheWindowOpen() {
+    StartedProgram started;
+    Program& program = *started.program;
+    QSignalSpy ended(&program, &Program::ended);
+    clickControl(started.window(), started.find("check"));
+    QTest::keyClicks(started.find("check"), "x");
+    QVERIFY(program.session().autoexec().isChanged());
+
+    started.interaction.answerPrompt(PromptAnswer::Cancel);
+    QVERIFY(!started.window().close());
+    QVERIFY(started.window().isVisible());
+    QVERIFY(program.isRunning());
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(program.session().autoexec().text(), "x");
+
+    started.interaction.answerPrompt(PromptAnswer::No);
+    QVERIFY(started.window().close());
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!program.isRunning());
+    QVERIFY(started.interaction.problems().empty());
+  }
+};
+
+}  // namespace vornix::testing
+
+QTEST_MAIN(vornix::testing::StartupTest)
+#include "ui_startup_test.moc"

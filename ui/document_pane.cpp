@@ -1,0 +1,124 @@
+#include "ui/document_pane.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <string>
+
+#include "documents/script_document.h"
+#include "ui/pane_text.h"
+
+namespace vornix {
+
+DocumentPane::DocumentPane(QWidget* parent) : QPlainTextEdit(parent) {
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  connect(QPlainTextEdit::document(), &QTextDocument::contentsChange, this,
+          &DocumentPane::takeChange);
+}
+
+void DocumentPane::attach(ScriptDocument& document) {
+  document_ = &document;
+  reload();
+}
+
+void DocumentPane::reloadIfChanged() {
+  if (document_ != nullptr && shownRevision_ != document_->revision()) {
+    reload();
+  }
+}
+
+void DocumentPane::reload() {
+  reloading_ = true;
+  setPlainText(pane_text::fromDocument(document_->text()));
+  reloading_ = false;
+  shownRevision_ = document_->revision();
+  units_ = QPlainTextEdit::document()->characterCount() - 1;
+  knownLine_ = 0;
+  knownStart_ = 0;
+}
+
+void DocumentPane::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & Qt::ShiftModifier)) {
+    QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
+                    event->text(), event->isAutoRepeat(), static_cast<ushort>(event->count()));
+    QPlainTextEdit::keyPressEvent(&plain);
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void DocumentPane::insertFromMimeData(const QMimeData* source) {
+  if (source == nullptr || !source->hasText()) {
+    return;
+  }
+  QString text = source->text();
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(u'\r', u'\n');
+  text.replace(QChar::LineSeparator, u'\n');
+  textCursor().insertText(text);
+  ensureCursorVisible();
+}
+
+void DocumentPane::takeChange(int position, int removed, int added) {
+  if (reloading_ || document_ == nullptr) {
+    return;
+  }
+  if (!takeChangeAsStretch(position, removed, added)) {
+    takeWholeText();
+  }
+  units_ = QPlainTextEdit::document()->characterCount() - 1;
+}
+
+// The usual case: one stretch replaced. Qt may count the document's closing separator in both
+// lengths, and may report a stretch that did not change at all (a change of format).
+bool DocumentPane::takeChangeAsStretch(int position, int removed, int added) {
+  const int newUnits = QPlainTextEdit::document()->characterCount() - 1;
+  const int excess = std::max(0, position + removed - units_);
+  removed -= excess;
+  added -= excess;
+  if (position < 0 || added < 0 || position + added > newUnits ||
+      units_ - removed + added != newUnits) {
+    return false;
+  }
+  const std::string& text = document_->text();
+  const std::size_t at = byteOffset(position);
+  const std::size_t removedBytes =
+      pane_text::advance(text, at, static_cast<std::size_t>(removed)) - at;
+
+  QTextCursor cursor(QPlainTextEdit::document());
+  cursor.setPosition(position);
+  cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+  const QString inserted = cursor.selectedText();
+  const QString before = pane_text::fromDocument(std::string_view(text).substr(at, removedBytes))
+                             .replace(u'\n', QChar::ParagraphSeparator);
+  if (inserted == before) {
+    return true;
+  }
+  document_->edit(at, removedBytes, pane_text::toDocument(inserted));
+  return true;
+}
+
+void DocumentPane::takeWholeText() {
+  document_->setTextFromPane(pane_text::toDocument(QPlainTextEdit::document()->toRawText()));
+  knownLine_ = 0;
+  knownStart_ = 0;
+}
+
+std::size_t DocumentPane::byteOffset(int position) {
+  const QTextBlock block = QPlainTextEdit::document()->findBlock(position);
+  const auto line = static_cast<std::size_t>(block.blockNumber());
+  const std::string& text = document_->text();
+  if (line < knownLine_) {
+    knownLine_ = 0;
+    knownStart_ = 0;
+  }
+  knownStart_ = pane_text::lineStart(text, line, knownLine_, knownStart_);
+  knownLine_ = line;
+  return pane_text::advance(text, knownStart_,
+                            static_cast<std::size_t>(position - block.position()));
+}
+
+}  // namespace vornix

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace vornix {
+
+class ScriptDocument;
+
+// The visible text of a script document. What the user types reaches the document at once, as the
+// stretch that changed; the pane reloads the whole text only after the program changed it.
+class DocumentPane : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit DocumentPane(QWidget* parent = nullptr);
+
+  void attach(ScriptDocument& document);
+  // Shows the document's text anew if the program changed it since the pane last showed it.
+  void reloadIfChanged();
+
+ protected:
+  // Shift+Enter would insert a line break inside a line; here every break starts a new line.
+  void keyPressEvent(QKeyEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  void reload();
+  void takeChange(int position, int removed, int added);
+  bool takeChangeAsStretch(int position, int removed, int added);
+  void takeWholeText();
+  std::size_t byteOffset(int position);
+
+  ScriptDocument* document_ = nullptr;
+  std::optional<std::uint64_t> shownRevision_;
+  bool reloading_ = false;
+  int units_ = 0;  // the pane's length in positions
+  // Where the line of the last change starts: lines before an edit keep their place.
+  std::size_t knownLine_ = 0;
+  std::size_t knownStart_ = 0;
+};
+
+}  // namespace vornix

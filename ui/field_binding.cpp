@@ -1,0 +1,279 @@
+#include "ui/field_binding.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <algorithm>
+
+#include "ui/pane_text.h"
+
+namespace vornix {
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+  using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+QString qt(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QStringList qtList(const std::vector<std::string>& entries) {
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(entries.size()));
+  for (const std::string& entry : entries) {
+    list.append(qt(entry));
+  }
+  return list;
+}
+
+QStringList itemsOf(const QComboBox& combo) {
+  QStringList items;
+  for (int i = 0; i < combo.count(); ++i) {
+    items.append(combo.itemText(i));
+  }
+  return items;
+}
+
+QStringList itemsOf(const QListWidget& list) {
+  QStringList items;
+  for (int i = 0; i < list.count(); ++i) {
+    items.append(list.item(i)->text());
+  }
+  return items;
+}
+
+// A multi-line box shows one '\n' per line break; the field holds CR LF.
+QString shownText(const std::string& text) {
+  return pane_text::fromDocument(text);
+}
+
+}  // namespace
+
+FieldBinding::FieldBinding(Composer& composer, QWidget& window)
+    : QObject(&window), composer_(composer), window_(window) {
+  for (const FieldEntry& entry : fieldTable()) {
+    if (auto* widget = window.findChild<QWidget*>(QString::fromUtf8(entry.name))) {
+      bind(entry, widget);
+      if (entry.onLostFocus != nullptr) {
+        widget->installEventFilter(this);
+        leaveWatched_.emplace_back(widget, entry.name);
+      }
+    }
+  }
+  refresh();
+}
+
+void FieldBinding::run(const std::function<void()>& action) {
+  action();
+  refresh();
+}
+
+void FieldBinding::refresh() {
+  showing_ = true;
+  for (const auto& show : shows_) {
+    show();
+  }
+  showing_ = false;
+  emit refreshed();
+}
+
+void FieldBinding::focusControl(std::string_view name) {
+  auto* widget = window_.findChild<QWidget*>(
+      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  // A control on a tab that is not in front cannot take the focus; the tab stays as it is.
+  if (widget == nullptr || !widget->isVisibleTo(&window_)) {
+    return;
+  }
+  programFocus_ = true;
+  widget->setFocus(Qt::OtherFocusReason);
+  programFocus_ = false;
+}
+
+// The user's actions only: nothing that the window does while it shows the fields.
+void FieldBinding::forward(const std::function<void()>& action) {
+  if (!showing_) {
+    run(action);
+  }
+}
+
+void FieldBinding::bind(const FieldEntry& entry, QWidget* widget) {
+  std::visit(Overloaded{
+                 [&](Text ComposerState::*field) { bindText(entry.name, field, widget); },
+                 [&](Selector ComposerState::*field) { bindSelector(entry.name, field, widget); },
+                 [&](Toggle ComposerState::*field) { bindToggle(entry.name, field, widget); },
+                 [&](ListBox ComposerState::*field) { bindList(entry.name, field, widget); },
+                 [&](Control ComposerState::*field) { bindControl(entry.name, field, widget); },
+             },
+             entry.field);
+}
+
+void FieldBinding::bindText(std::string_view name, Text ComposerState::*field, QWidget* widget) {
+  const auto& state = composer_.state();
+  if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+    connect(line, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+      forward([this, name, text] { composer_.type(name, text.toStdString()); });
+    });
+    shows_.emplace_back([&state, field, line] {
+      const QString text = qt((state.*field).text);
+      if (line->text() != text) {
+        line->setText(text);
+      }
+      line->setEnabled((state.*field).enabled);
+    });
+  } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+    connect(box, &QPlainTextEdit::textChanged, this, [this, name, box] {
+      forward(
+          [this, name, box] { composer_.type(name, pane_text::toDocument(box->toPlainText())); });
+    });
+    shows_.emplace_back([&state, field, box] {
+      const QString text = shownText((state.*field).text);
+      if (box->toPlainText() != text) {
+        box->setPlainText(text);
+      }
+      box->setEnabled((state.*field).enabled);
+    });
+  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+    shows_.emplace_back([&state, field, label] {
+      const QString text = qt((state.*field).text);
+      if (label->text() != text) {
+        label->setText(text);
+      }
+      label->setEnabled((state.*field).enabled);
+    });
+  }
+}
+
+void FieldBinding::bindSelector(std::string_view name, Selector ComposerState::*field,
+                                QWidget* widget) {
+  auto* combo = qobject_cast<QComboBox*>(widget);
+  if (combo == nullptr) {
+    return;
+  }
+  connect(combo, &QComboBox::activated, this, [this, name, combo](int index) {
+    const QString entry = combo->itemText(index);
+    forward([this, name, entry] { composer_.choose(name, entry.toStdString()); });
+  });
+  if (QLineEdit* line = combo->lineEdit()) {
+    connect(line, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+      forward([this, name, text] { composer_.type(name, text.toStdString()); });
+    });
+  }
+  const auto& state = composer_.state();
+  shows_.emplace_back([&state, field, combo] {
+    const Selector& selector = state.*field;
+    const QStringList entries = qtList(selector.entries);
+    if (itemsOf(*combo) != entries) {
+      combo->clear();
+      combo->addItems(entries);
+      combo->setCurrentIndex(-1);
+    }
+    const QString text = qt(selector.text);
+    if (combo->currentText() != text) {
+      combo->setCurrentIndex(static_cast<int>(entries.indexOf(text)));
+      combo->setEditText(text);
+    }
+    combo->setEnabled(selector.enabled);
+  });
+}
+
+void FieldBinding::bindToggle(std::string_view name, Toggle ComposerState::*field,
+                              QWidget* widget) {
+  auto* button = qobject_cast<QAbstractButton*>(widget);
+  if (button == nullptr) {
+    return;
+  }
+  connect(button, &QAbstractButton::clicked, this,
+          [this, name] { forward([this, name] { composer_.click(name); }); });
+  const auto& state = composer_.state();
+  shows_.emplace_back([&state, field, button] {
+    if (button->isChecked() != (state.*field).checked) {
+      button->setChecked((state.*field).checked);
+    }
+    button->setEnabled((state.*field).enabled);
+  });
+}
+
+void FieldBinding::bindList(std::string_view name, ListBox ComposerState::*field, QWidget* widget) {
+  auto* list = qobject_cast<QListWidget*>(widget);
+  if (list == nullptr) {
+    return;
+  }
+  connect(list, &QListWidget::currentRowChanged, this, [this, name, list](int row) {
+    if (row < 0) {
+      return;
+    }
+    const QString entry = list->item(row)->text();
+    forward([this, name, entry] { composer_.choose(name, entry.toStdString()); });
+  });
+  const auto& state = composer_.state();
+  shows_.emplace_back([&state, field, list] {
+    const ListBox& box = state.*field;
+    const QStringList entries = qtList(box.entries);
+    if (itemsOf(*list) != entries) {
+      list->clear();
+      list->addItems(entries);
+    }
+    const int row = box.chosen ? static_cast<int>(*box.chosen) : -1;
+    if (list->currentRow() != row) {
+      list->setCurrentRow(row);
+    }
+    if (row < 0) {
+      list->clearSelection();
+    }
+    list->setEnabled(box.enabled);
+  });
+}
+
+void FieldBinding::bindControl(std::string_view name, Control ComposerState::*field,
+                               QWidget* widget) {
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    connect(button, &QAbstractButton::clicked, this,
+            [this, name] { forward([this, name] { composer_.click(name); }); });
+  }
+  const auto& state = composer_.state();
+  shows_.emplace_back([&state, field, widget] { widget->setEnabled((state.*field).enabled); });
+}
+
+// The focus leaves a control when it moves to another control of the window. Opening the
+// control's own list, a message box taking the focus, another window or the menu bar is no leaving.
+bool FieldBinding::isLeaving(const QObject* watched, const QEvent* event) const {
+  if (event->type() != QEvent::FocusOut || showing_ || programFocus_) {
+    return false;
+  }
+  const auto reason = static_cast<const QFocusEvent*>(event)->reason();
+  if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
+      reason == Qt::MenuBarFocusReason) {
+    return false;
+  }
+  if (const auto* combo = qobject_cast<const QComboBox*>(watched)) {
+    const QWidget* now = QApplication::focusWidget();
+    if (now != nullptr && combo->view() != nullptr && combo->view()->window()->isAncestorOf(now)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool FieldBinding::eventFilter(QObject* watched, QEvent* event) {
+  if (isLeaving(watched, event)) {
+    const auto it = std::find_if(leaveWatched_.begin(), leaveWatched_.end(),
+                                 [watched](const auto& item) { return item.first == watched; });
+    if (it != leaveWatched_.end()) {
+      const std::string_view name = it->second;
+      run([this, name] { composer_.leave(name); });
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace vornix

@@ -1,0 +1,125 @@
+#include "ui/how_to_use_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <array>
+
+#include "ui/artwork.h"
+#include "ui/picture_button.h"
+#include "ui/window_style.h"
+
+namespace vornix {
+namespace {
+
+constexpr QRect kPlace{758, 184, 258, 444};
+constexpr int kLeft = 16;
+constexpr int kTextWidth = 232;
+
+constexpr const char* kClickOn = "-Click on          in the toolbar or from the menu.";
+
+struct Line {
+  int top;
+  const char* name;
+  const char* text;
+  bool heading;
+};
+
+constexpr std::array<Line, 12> kLines = {{
+    {24, "Label1", "1. Load your autoexec.cfg file", true},
+    {48, "Label2", kClickOn, false},
+    {72, "Label3", "-Find C:\\Sierra\\Half-Life\\cstrike\\autoexec.cfg (by default)", false},
+    {112, "Label6", "2. Load your config.cfg file", true},
+    {136, "Label5", kClickOn, false},
+    {160, "Label4", "-Find C:\\Sierra\\Half-Life\\cstrike\\config.cfg (by default)", false},
+    {192, "Label7", "3. Create your aliases", true},
+    {216, "Label8",
+     "-Select the tick boxes at the top depending on what you want to bind the alias for - you "
+     "may select more than one tick box if you want to (for example) create an alias for a "
+     "weapon, then say a radio message.",
+     false},
+    {288, "Label9", "-Use the simple menus to select what you want to create an alias for.", false},
+    {320, "Label10", "-When finished, click on \"Insert\" at the bottom of the program.", false},
+    {352, "Label11", "4. Save your files", true},
+    {376, "Label12", kClickOn, false},
+}};
+
+// The buttons stand in the gap of the "-Click on" lines.
+struct Shortcut {
+  const char* name;
+  const char* picture;
+  const char* toolTip;
+  int top;
+};
+
+constexpr std::array<Shortcut, 3> kShortcuts = {{
+    {"openauto", "open_autoexec.svg", "Open Autoexec File", 40},
+    {"openconfig", "open_config.svg", "Open Config File", 128},
+    {"saveproject", "save_all.svg", "Save All", 368},
+}};
+
+// The fixed place, moved as little as needed to lie wholly on the screen.
+QRect placeOnScreen() {
+  const QScreen* screen = QGuiApplication::screenAt(kPlace.topLeft());
+  if (screen == nullptr) {
+    screen = QGuiApplication::primaryScreen();
+  }
+  if (screen == nullptr) {
+    return kPlace;
+  }
+  const QRect available = screen->availableGeometry();
+  QRect place = kPlace;
+  place.moveLeft(
+      std::max(available.left(), std::min(place.left(), available.right() + 1 - place.width())));
+  place.moveTop(
+      std::max(available.top(), std::min(place.top(), available.bottom() + 1 - place.height())));
+  return place;
+}
+
+}  // namespace
+
+HowToUseWindow::HowToUseWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("howtouse"));
+  setWindowTitle(QStringLiteral("How to Use"));
+  setWindowIcon(programIcon());
+  setFont(controlFont());
+
+  // Lines that follow one another closely would overlap if each took all the height it wants.
+  for (std::size_t i = 0; i < kLines.size(); ++i) {
+    const Line& line = kLines[i];
+    auto* label = new QLabel(QString::fromUtf8(line.text), this);
+    label->setObjectName(QLatin1String(line.name));
+    label->setFont(line.heading ? verdana(8.25, true) : verdana(6.75));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int next = i + 1 < kLines.size() ? kLines[i + 1].top : kPlace.height();
+    label->setGeometry(kLeft, line.top, kTextWidth,
+                       std::min(label->heightForWidth(kTextWidth), next - line.top));
+  }
+  for (const Shortcut& shortcut : kShortcuts) {
+    QToolButton* button = makePictureButton(this, shortcut.name, shortcut.picture, shortcut.toolTip,
+                                            QPoint(64, shortcut.top));
+    const QString name = QLatin1String(shortcut.name);
+    connect(button, &QToolButton::clicked, this, [this, name] { emit commandClicked(name); });
+  }
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("Command1"));
+  ok->setGeometry(64, 408, 129, 25);
+  connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+
+  setGeometry(placeOnScreen());
+}
+
+void HowToUseWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  emit discarded();
+}
+
+}  // namespace vornix

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "documents/interaction.h"
+#include "ui/url_opener.h"
+
+namespace vornix {
+
+class AboutWindow;
+class DocumentPane;
+class FieldBinding;
+class FileCommands;
+class HowToUseWindow;
+class Session;
+
+// `Form1`: the toolbar, the four tabs and the menus, showing the session and running its commands.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  MainWindow(Session& session, Interaction& interaction, UrlOpener openUrl);
+  ~MainWindow() override;
+
+  // Gives a control of the window the focus, as the program does after a refusal.
+  void focusControl(std::string_view name);
+  void showCentred();
+
+  // The auxiliary windows, once shown and until closed with their close box.
+  AboutWindow* aboutWindow() const;
+  HowToUseWindow* howToUseWindow() const;
+
+  // The Exit command: asks about unsaved changes and, unless the user cancels, ends the program.
+  void exitProgram();
+
+ signals:
+  // The exit flow has run to its end: the program ends.
+  void ended();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  using FileCommand = void (FileCommands::*)();
+  using WindowCommand = void (MainWindow::*)();
+
+  void connectCommands();
+  void connectCommand(const QString& name, const std::function<void()>& command);
+  void runFileCommand(FileCommand command);
+  void runButtonCommand(const QString& buttonName);
+  void chooseFont();
+  void showAbout();
+  void showHowToUse();
+  bool runExitFlow();
+  void endProgram();
+
+  Session& session_;
+  Interaction& interaction_;
+  UrlOpener openUrl_;
+  DocumentPane* autoexecPane_ = nullptr;
+  DocumentPane* configPane_ = nullptr;
+  FieldBinding* binding_ = nullptr;
+  QPointer<AboutWindow> about_;
+  std::unique_ptr<HowToUseWindow> howToUse_;
+  FontChoice font_{};
+  bool ending_ = false;
+};
+
+// The program's main window, if it exists.
+MainWindow* findMainWindow();
+
+}  // namespace vornix

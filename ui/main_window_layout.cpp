@@ -1,0 +1,489 @@
+#include "ui/main_window_layout.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
+
+#include "ui/artwork.h"
+#include "ui/document_pane.h"
+#include "ui/picture_button.h"
+#include "ui/tab_control.h"
+#include "ui/window_style.h"
+
+namespace vornix {
+namespace {
+
+constexpr QSize kClientSize{468, 558};
+constexpr QRect kTabControl{-1, 32, 482, 472};
+constexpr int kTabCount = 4;
+
+// The band below the tabs shows the system's button-shadow colour.
+class Backdrop : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter(this).fillRect(rect(), palette().color(QPalette::Dark));
+  }
+};
+
+// The toolbar strip: a raised band with a white top and left edge and a black line at 33.
+class ToolbarStrip : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.setPen(Qt::white);
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.drawLine(0, 0, 0, height() - 1);
+    painter.setPen(Qt::black);
+    painter.drawLine(0, 33, width() - 1, 33);
+  }
+};
+
+struct ToolbarButton {
+  const char* name;
+  const char* picture;
+  const char* toolTip;
+  int left;
+};
+
+constexpr std::array<ToolbarButton, 8> kToolbarButtons = {{
+    {"newproject", "new_all.svg", "New All", 8},
+    {"newauto", "new_autoexec.svg", "New Autoexec File", 32},
+    {"newconfig", "new_config.svg", "New Config File", 56},
+    {"openauto", "open_autoexec.svg", "Open Autoexec File", 88},
+    {"openconfig", "open_config.svg", "Open Config File", 112},
+    {"saveproject", "save_all.svg", "Save All", 144},
+    {"Command7", "save_autoexec.svg", "Save Autoexec File", 168},
+    {"saveconfig", "save_config.svg", "Save Config File", 192},
+}};
+
+struct ToolbarSwitch {
+  const char* name;
+  const char* caption;
+  QRect geometry;
+};
+
+constexpr const char* kSwitchToolTip =
+    "Select these for different types of binds. You can combine them also";
+
+constexpr std::array<ToolbarSwitch, 3> kSwitches = {{
+    {"Check6", "Weapons", {248, 8, 73, 13}},
+    {"Check1", "Chat", {320, 8, 49, 13}},
+    {"Check5", "Radio", {384, 8, 49, 13}},
+}};
+
+enum class Kind { Label, TextBox, Selector, Option, Frame, Pane, Memo, ListBox, Button, Price };
+
+// One control of a tab. A label with no size fits its text; `parent` names the frame that holds
+// the control, `buddy` the input that a caption label stands for.
+struct ControlSpec {
+  Kind kind;
+  const char* name;
+  const char* text;
+  QRect geometry;
+  const char* toolTip = nullptr;
+  const char* buddy = nullptr;
+  const char* parent = nullptr;
+  const char* accessibleName = nullptr;
+};
+
+constexpr QSize kFit{0, 0};
+constexpr int kInputLeft = 184;
+constexpr int kInputWidth = 161;
+
+constexpr QRect at(int left, int top, QSize size = kFit) {
+  return {QPoint(left, top), size};
+}
+constexpr QRect selectorAt(int left, int top) {
+  return {left, top, kInputWidth, 21};
+}
+
+const std::vector<ControlSpec>& configurationTab() {
+  static const std::vector<ControlSpec> kTab = {
+      {Kind::Label, "Label17", "Counter-Strike Autoexec File:", at(40, 40), nullptr, "check"},
+      {Kind::Pane, "check", "", {40, 64, 377, 169}, "Autoexec file (aliases go in here)"},
+      {Kind::Label, "Label20", "Counter-Strike Config File:", at(40, 248), nullptr, "check2"},
+      {Kind::Pane,
+       "check2",
+       "",
+       {40, 272, 377, 165},
+       "Config file (binds/chat/radio goes in here)"},
+  };
+  return kTab;
+}
+
+// One line of the "Bind Weapons" tab: caption, input, and for a purchase its "$" and price.
+struct WeaponRow {
+  int top;
+  Kind kind;
+  const char* label;
+  const char* caption;
+  const char* input;
+  const char* toolTip;
+  const char* dollar;
+  const char* price;
+  const char* priceName;
+};
+
+constexpr std::array<WeaponRow, 9> kWeaponRows = {{
+    {40, Kind::TextBox, "Label15", "Alias Name:", "alias", "Name of the alias - eg - \"buy_mp5\"",
+     nullptr, nullptr, nullptr},
+    {72, Kind::Selector, "Label16", "Bind To:", "key_select",
+     "Selects the key that will activate the alias", nullptr, nullptr, nullptr},
+    {104, Kind::Selector, "Label1", "Sidearm:", "weapon_select", "Selects the weapon of the alias",
+     "Label8", "weapon_cost", "Sidearm price"},
+    {136, Kind::Selector, "Label25", "Pistol:", "pistol_select",
+     "Selects the amount of extra clips for the alias", "Label24", "pistol_cost", "Pistol price"},
+    {168, Kind::Selector, "Label2", "Clips:", "clip_select",
+     "Selects the amount of extra clips for the alias", "Label9", "clip_cost", "Clips price"},
+    {200, Kind::Selector, "Label3", "Kevlar:", "item_select", "Selects kevlar armour for the alias",
+     "Label10", "kevlar_cost", "Kevlar price"},
+    {232, Kind::Selector, "Label4", "Flashbang Grenades:", "conc_select",
+     "Selects concussion grenades for the alias", "Label11", "conc_cost",
+     "Flashbang grenades price"},
+    {264, Kind::Selector, "Label5", "High Explosion Grenades:", "he_select",
+     "Selects hig explosion grenades for hte alias", "Label12", "he_cost",
+     "High explosion grenades price"},
+    {296, Kind::Selector, "Label6", "Diffusion Kit:", "nv_select",
+     "Selects nightvision goggles for the alias", "Label13", "nv_cost", "Diffusion kit price"},
+}};
+
+constexpr QSize kPriceSize{65, 17};
+
+const std::vector<ControlSpec>& weaponsTab() {
+  static const std::vector<ControlSpec> kTab = [] {
+    std::vector<ControlSpec> tab;
+    for (const WeaponRow& row : kWeaponRows) {
+      tab.push_back({Kind::Label, row.label, row.caption, at(40, row.top), nullptr, row.input});
+      const int height = row.kind == Kind::TextBox ? 19 : 21;
+      tab.push_back(
+          {row.kind, row.input, "", {kInputLeft, row.top, kInputWidth, height}, row.toolTip});
+      if (row.dollar != nullptr) {
+        tab.push_back({Kind::Label, row.dollar, "$", at(368, row.top)});
+        tab.push_back({Kind::Price, row.price, "0", at(376, row.top, kPriceSize), nullptr, nullptr,
+                       nullptr, row.priceName});
+      }
+    }
+    tab.push_back({Kind::Label, "Label7", "TOTAL COST:", at(296, 336)});
+    tab.push_back({Kind::Label, "Label14", "$", at(368, 336)});
+    tab.push_back({Kind::Price, "total_cost", "0", at(376, 336, kPriceSize), nullptr, nullptr,
+                   nullptr, "Total cost"});
+    tab.push_back({Kind::Button,
+                   "Command1",
+                   "Clear Fields",
+                   {168, 376, 113, 25},
+                   "Clear all fields on the Bind Weapons tab"});
+    return tab;
+  }();
+  return kTab;
+}
+
+const std::vector<ControlSpec>& chatTab() {
+  static const std::vector<ControlSpec> kTab = {
+      {Kind::Label, "Label18", "Directed At:", at(40, 40), nullptr, "directed_chat"},
+      {Kind::Selector, "directed_chat", "", selectorAt(kInputLeft, 40),
+       "Direction of chat message"},
+      {Kind::Label, "Label23", "Bind To:", at(40, 72), nullptr, "key2_select"},
+      {Kind::Selector, "key2_select", "", selectorAt(kInputLeft, 72),
+       "Selects the key that will activate the chat message"},
+      {Kind::Option,
+       "custom_option",
+       "Custom Message",
+       {96, 112, 129, 17},
+       "Type in your own custom message"},
+      {Kind::Option,
+       "pre_option",
+       "Predefined Message",
+       {240, 112, 129, 17},
+       "Use a predefined message"},
+      {Kind::Frame, "Frame2", "Custom Message", {24, 136, 425, 105}},
+      {Kind::Memo,
+       "message",
+       "",
+       {40, 168, 393, 57},
+       "Enter in your custom message",
+       nullptr,
+       nullptr,
+       "Custom Message"},
+      {Kind::Frame, "Frame1", "Predefined Message", {24, 264, 425, 153}},
+      {Kind::Label, "Label21", "Topic of Message:", at(40, 296), nullptr, "topic_select", "Frame1"},
+      {Kind::Selector, "topic_select", "", selectorAt(168, 296), "Topic of predefined message"},
+      {Kind::ListBox,
+       "message_select",
+       "",
+       {40, 328, 393, 69},
+       "Predefined message",
+       nullptr,
+       nullptr,
+       "Predefined Message"},
+      {Kind::Button,
+       "Command2",
+       "Clear Fields",
+       {168, 432, 113, 25},
+       "Clear all fields on the Bind Chat tab"},
+  };
+  return kTab;
+}
+
+const std::vector<ControlSpec>& radioTab() {
+  static const std::vector<ControlSpec> kTab = {
+      {Kind::Label, "Label22", "Radio Message:", at(40, 40), nullptr, "radio"},
+      {Kind::Selector, "radio", "", selectorAt(kInputLeft, 40),
+       "Select the appropriate Radio Message"},
+      {Kind::Label, "Label19", "Bind To:", at(40, 72), nullptr, "key3_select"},
+      {Kind::Selector, "key3_select", "", selectorAt(kInputLeft, 72),
+       "Selects the key that will activate the chat message"},
+      {Kind::Button,
+       "radioclear",
+       "Clear Fields",
+       {168, 120, 113, 25},
+       "Clear all fields on the Bind Radio tab"},
+  };
+  return kTab;
+}
+
+struct TabSpec {
+  const char* caption;
+  const std::vector<ControlSpec>& (*controls)();
+};
+
+constexpr std::array<TabSpec, kTabCount> kTabs = {{
+    {"Configuration File", configurationTab},
+    {"Bind Weapons", weaponsTab},
+    {"Bind Chat", chatTab},
+    {"Bind Radio", radioTab},
+}};
+
+struct BottomButton {
+  const char* name;
+  const char* caption;
+  QRect geometry;
+  const char* toolTip;
+};
+
+constexpr std::array<BottomButton, 2> kBottomButtons = {{
+    {"ins", "Insert Alias/Bind", {104, 520, 113, 25}, "Insert the alias/bind"},
+    {"Command3", "Clear All Fields", {232, 520, 113, 25}, "Clear all fields in all tabs"},
+}};
+
+// A menu item; an item without a name is a separator line.
+struct MenuItem {
+  const char* name;
+  const char* caption;
+  const char* shortcut = nullptr;
+};
+
+struct MenuSpec {
+  const char* name;
+  const char* caption;
+  std::span<const MenuItem> items;
+};
+
+constexpr MenuItem kSeparator{nullptr, nullptr};
+
+constexpr std::array<MenuItem, 17> kFileMenu = {{
+    {"mnunew", "&New All", "Ctrl+N"},
+    kSeparator,
+    {"mnunewauto", "New A&utoexec File"},
+    {"mnunewconfig", "New C&onfig File"},
+    kSeparator,
+    {"mnuopen", "Open Au&toexec File"},
+    {"mnuopen2", "Open &Config File"},
+    kSeparator,
+    {"mnuproject", "Save A&ll", "Ctrl+S"},
+    kSeparator,
+    {"mnusave3", "Sa&ve Autoexec"},
+    {"mnusave4", "Sav&e Config"},
+    kSeparator,
+    {"mnusave", "Save Autoexec &As"},
+    {"mnnusave2", "Save Con&fig As"},
+    kSeparator,
+    {"mnuexit", "E&xit"},
+}};
+
+constexpr std::array<MenuItem, 1> kViewMenu = {{{"mnufonts", "&Fonts"}}};
+
+constexpr std::array<MenuItem, 3> kHelpMenu = {{
+    {"mnuhowtouse", "How to &Use", "F1"},
+    kSeparator,
+    {"mnuabout", "A&bout"},
+}};
+
+const std::array<MenuSpec, 3> kMenus = {{
+    {"mnufile", "&File", kFileMenu},
+    {"mnuview", "&View", kViewMenu},
+    {"mnuhelp", "&Help", kHelpMenu},
+}};
+
+void buildMenus(QMainWindow& window) {
+  for (const MenuSpec& spec : kMenus) {
+    QMenu* menu = window.menuBar()->addMenu(QString::fromUtf8(spec.caption));
+    menu->setObjectName(QLatin1String(spec.name));
+    for (const MenuItem& item : spec.items) {
+      if (item.name == nullptr) {
+        menu->addSeparator();
+        continue;
+      }
+      QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+      action->setObjectName(QLatin1String(item.name));
+      if (item.shortcut != nullptr) {
+        action->setShortcut(QKeySequence(QLatin1String(item.shortcut)));
+      }
+    }
+  }
+}
+
+QWidget* buildToolbar(QWidget* client) {
+  auto* strip = new ToolbarStrip(client);
+  strip->setObjectName(QStringLiteral("Picture2"));
+  strip->setGeometry(0, 0, kClientSize.width(), 35);
+  for (const ToolbarButton& button : kToolbarButtons) {
+    makePictureButton(strip, button.name, button.picture, button.toolTip, QPoint(button.left, 5));
+  }
+  for (const ToolbarSwitch& spec : kSwitches) {
+    auto* box = new QCheckBox(QString::fromUtf8(spec.caption), strip);
+    box->setObjectName(QLatin1String(spec.name));
+    box->setToolTip(QString::fromUtf8(kSwitchToolTip));
+    // Captions wider in the platform's font than the box widen it rather than being cut.
+    box->setGeometry(spec.geometry.adjusted(
+        0, 0, std::max(0, box->sizeHint().width() - spec.geometry.width()), 0));
+  }
+  return strip;
+}
+
+QComboBox* makeSelector(QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  // Typing changes the text and nothing else: no completion, no choice on Enter.
+  combo->setCompleter(nullptr);
+  combo->setDuplicatesEnabled(true);
+  combo->setMaxVisibleItems(16);
+  return combo;
+}
+
+QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
+  const QString text = QString::fromUtf8(spec.text);
+  switch (spec.kind) {
+    case Kind::Label:
+    case Kind::Price:
+      return new QLabel(text, parent);
+    case Kind::TextBox:
+      return new QLineEdit(parent);
+    case Kind::Selector:
+      return makeSelector(parent);
+    case Kind::Option: {
+      auto* option = new QRadioButton(text, parent);
+      // The logic decides which option is chosen; both may be unchosen.
+      option->setAutoExclusive(false);
+      return option;
+    }
+    case Kind::Frame:
+      return new QGroupBox(text, parent);
+    case Kind::Pane: {
+      auto* pane = new DocumentPane(parent);
+      pane->setFont(verdana(8.25));
+      return pane;
+    }
+    case Kind::Memo: {
+      auto* memo = new QPlainTextEdit(parent);
+      memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      memo->setTabChangesFocus(true);
+      return memo;
+    }
+    case Kind::ListBox:
+      return new QListWidget(parent);
+    case Kind::Button:
+      return new QPushButton(text, parent);
+  }
+  return nullptr;
+}
+
+void buildTab(TabControl& tabs, const TabSpec& spec) {
+  QWidget* page = tabs.addPage(QString::fromUtf8(spec.caption));
+  const auto& controls = spec.controls();
+  for (const ControlSpec& control : controls) {
+    QWidget* parent =
+        control.parent != nullptr ? page->findChild<QWidget*>(QLatin1String(control.parent)) : page;
+    QWidget* widget = makeControl(control, parent);
+    widget->setObjectName(QLatin1String(control.name));
+    if (control.toolTip != nullptr) {
+      widget->setToolTip(QString::fromUtf8(control.toolTip));
+    }
+    if (control.accessibleName != nullptr) {
+      widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
+    }
+    QRect geometry = control.geometry;
+    if (geometry.isEmpty()) {
+      widget->adjustSize();
+      geometry.setSize(widget->size());
+    }
+    tabs.place(page, widget, geometry);
+  }
+  for (const ControlSpec& control : controls) {
+    if (control.buddy != nullptr) {
+      page->findChild<QLabel*>(QLatin1String(control.name))
+          ->setBuddy(page->findChild<QWidget*>(QLatin1String(control.buddy)));
+    }
+  }
+}
+
+}  // namespace
+
+MainWindowPanes buildMainWindowLayout(QMainWindow& window) {
+  window.setWindowTitle(QStringLiteral("Vornix - Beta v0.3"));
+  window.setWindowIcon(programIcon());
+  window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                        Qt::WindowCloseButtonHint);
+  window.setFont(controlFont());
+  buildMenus(window);
+
+  auto* client = new Backdrop(&window);
+  client->setFixedSize(kClientSize);
+  window.setCentralWidget(client);
+  window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  QWidget* toolbar = buildToolbar(client);
+  auto* tabs = new TabControl(client, kTabControl, kTabCount);
+  tabs->setObjectName(QStringLiteral("alerror2alerror2"));
+  for (const TabSpec& tab : kTabs) {
+    buildTab(*tabs, tab);
+  }
+  tabs->setCurrentIndex(0);
+
+  for (const BottomButton& spec : kBottomButtons) {
+    auto* button = new QPushButton(QString::fromUtf8(spec.caption), client);
+    button->setObjectName(QLatin1String(spec.name));
+    button->setToolTip(QString::fromUtf8(spec.toolTip));
+    button->setGeometry(spec.geometry);
+  }
+  // The strip's raised edge lies over the top of the tabs.
+  toolbar->raise();
+
+  return {client->findChild<DocumentPane*>(QStringLiteral("check")),
+          client->findChild<DocumentPane*>(QStringLiteral("check2"))};
+}
+
+}  // namespace vornix

@@ -1,0 +1,90 @@
+#include "ui/pane_text.h"
+
+#include <QChar>
+#include <algorithm>
+
+namespace vornix::pane_text {
+namespace {
+
+bool isPaneBreak(QChar c) {
+  return c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// The length of the line break at `at`, 0 when there is none.
+std::size_t breakLength(std::string_view utf8, std::size_t at) {
+  if (utf8[at] == '\n') {
+    return 1;
+  }
+  if (utf8[at] == '\r') {
+    return at + 1 < utf8.size() && utf8[at + 1] == '\n' ? 2 : 1;
+  }
+  return 0;
+}
+
+// The bytes of the UTF-8 sequence that starts with `lead` and the pane positions it takes.
+struct Sequence {
+  std::size_t bytes;
+  std::size_t units;
+};
+
+Sequence sequenceOf(unsigned char lead) {
+  if (lead >= 0xF0) {
+    return {4, 2};
+  }
+  if (lead >= 0xE0) {
+    return {3, 1};
+  }
+  if (lead >= 0xC0) {
+    return {2, 1};
+  }
+  return {1, 1};
+}
+
+}  // namespace
+
+QString fromDocument(std::string_view utf8) {
+  QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(u'\r', u'\n');
+  return text;
+}
+
+std::string toDocument(QStringView pane) {
+  QString text;
+  text.reserve(pane.size());
+  for (const QChar c : pane) {
+    if (isPaneBreak(c)) {
+      text += QStringLiteral("\r\n");
+    } else {
+      text += c;
+    }
+  }
+  return text.toStdString();
+}
+
+std::size_t advance(std::string_view utf8, std::size_t from, std::size_t units) {
+  std::size_t at = from;
+  while (units > 0 && at < utf8.size()) {
+    const std::size_t lineBreak = breakLength(utf8, at);
+    const Sequence sequence =
+        lineBreak > 0 ? Sequence{lineBreak, 1} : sequenceOf(static_cast<unsigned char>(utf8[at]));
+    at += sequence.bytes;
+    units -= std::min(units, sequence.units);
+  }
+  return std::min(at, utf8.size());
+}
+
+std::size_t lineStart(std::string_view utf8, std::size_t line, std::size_t knownLine,
+                      std::size_t knownStart) {
+  std::size_t at = knownStart;
+  for (std::size_t current = knownLine; current < line; ++current) {
+    const std::size_t found = utf8.find_first_of("\r\n", at);
+    if (found == std::string_view::npos) {
+      return utf8.size();
+    }
+    at = found + breakLength(utf8, found);
+  }
+  return at;
+}
+
+}  // namespace vornix::pane_text

@@ -1,0 +1,42 @@
+#include "ui/program.h"
+
+#include "ui/main_window.h"
+#include "ui/program_clock.h"
+#include "ui/splash_window.h"
+
+namespace vornix {
+
+Program::Program(Interaction& interaction, ProgramClock& clock, UrlOpener openUrl)
+    : splash_(std::make_unique<SplashWindow>(clock)),
+      session_(interaction),
+      mainWindow_(std::make_unique<MainWindow>(session_, interaction, std::move(openUrl))) {
+  connect(splash_.get(), &SplashWindow::timer1Ticked, this, &Program::showMainWindow);
+  connect(mainWindow_.get(), &MainWindow::ended, this, &Program::end);
+  splash_->showCentred();
+}
+
+Program::~Program() = default;
+
+AboutWindow* Program::about() const {
+  return mainWindow_->aboutWindow();
+}
+
+HowToUseWindow* Program::howToUse() const {
+  return mainWindow_->howToUseWindow();
+}
+
+// `Timer1`: the main window appears, and the splash window keeps the focus until it closes.
+void Program::showMainWindow() {
+  mainWindow_->showCentred();
+  splash_->keepFocus();
+  splash_->activateWindow();
+  splash_->raise();
+}
+
+void Program::end() {
+  splash_->closeNow();
+  running_ = false;
+  emit ended();
+}
+
+}  // namespace vornix

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "core/session.h"
+#include "ui/url_opener.h"
+
+namespace vornix {
+
+class AboutWindow;
+class HowToUseWindow;
+class Interaction;
+class MainWindow;
+class ProgramClock;
+class SplashWindow;
+
+// One run of Vornix: the start-up sequence from the splash window to the main window, the session
+// behind it, and the end of the program once the exit flow lets it end.
+class Program : public QObject {
+  Q_OBJECT
+
+ public:
+  // Creates the splash window (its timers start on `clock`) and the main window, hidden, then
+  // shows the splash window. `interaction` answers for the user; `openUrl` opens the About
+  // window's addresses.
+  Program(Interaction& interaction, ProgramClock& clock, UrlOpener openUrl = desktopUrlOpener());
+  ~Program() override;
+
+  Session& session() { return session_; }
+  MainWindow& mainWindow() { return *mainWindow_; }
+  SplashWindow& splash() { return *splash_; }
+  // The auxiliary windows, from their first showing until they are closed with their close box.
+  AboutWindow* about() const;
+  HowToUseWindow* howToUse() const;
+
+  bool isRunning() const { return running_; }
+
+ signals:
+  // The program has ended: all of its windows are closed.
+  void ended();
+
+ private:
+  void showMainWindow();
+  void end();
+
+  std::unique_ptr<SplashWindow> splash_;
+  Session session_;
+  std::unique_ptr<MainWindow> mainWindow_;
+  bool running_ = true;
+};
+
+}  // namespace vornix
