@@ -19,11 +19,11 @@ class Cursor {
   // Records "expected WHAT; saw ..." about the next token and returns nullopt.
   std::nullopt_t fail(const QString& what) {
     if (!error_) {
-      error_ = QStringLiteral("expected %1; saw %2").arg(what, seen());
+      error_ = Failure{0, what, seen()};
     }
     return std::nullopt;
   }
-  const std::optional<QString>& error() const { return error_; }
+  const std::optional<Failure>& error() const { return error_; }
 
  private:
   QString seen() const {
@@ -36,7 +36,7 @@ class Cursor {
 
   std::span<const Token> tokens_;
   std::size_t next_ = 0;
-  std::optional<QString> error_;
+  std::optional<Failure> error_;
 };
 
 // A parsed value, or nullopt after a parse error. Spelled out because a Value can itself hold an

@@ -9,6 +9,7 @@
 
 #include "documents/interaction.h"
 #include "events.h"
+#include "failure.h"
 #include "lexer.h"
 
 namespace vornix::scenario {
@@ -46,7 +47,7 @@ using Value = std::variant<QString, std::int64_t, bool, std::optional<QString>, 
 
 struct ParsedArguments {
   std::vector<Value> values;
-  std::optional<QString> error;  // "expected ...; saw ..."
+  std::optional<Failure> error;  // its line is left for the reader
 };
 
 // Reads the tokens after the command word as the arguments `kinds` ask for, and nothing more.

@@ -45,8 +45,8 @@ class Lexer {
       }
       lexed.tokens.push_back(*token);
       if (!atEnd() && !isBlank(peek())) {
-        lexed.error = QStringLiteral("expected a blank after %1; saw %2")
-                          .arg(describe(*token), quoted(QString(peek())));
+        lexed.error = Failure{0, QStringLiteral("a blank after ") + describe(*token),
+                              quoted(QString(peek()))};
         lexed.tokens.clear();
         return lexed;
       }
@@ -93,7 +93,8 @@ class Lexer {
       text += *character;
     }
     if (atEnd()) {
-      error_ = QStringLiteral("expected a closing double quote; saw the end of the line");
+      error_ = Failure{0, QStringLiteral("a closing double quote"),
+                       QStringLiteral("the end of the line")};
       return std::nullopt;
     }
     ++position_;  // the closing quote
@@ -103,7 +104,8 @@ class Lexer {
   std::optional<QChar> escape() {
     ++position_;  // the backslash
     if (atEnd()) {
-      error_ = QStringLiteral("expected an escape after the backslash; saw the end of the line");
+      error_ = Failure{0, QStringLiteral("an escape after the backslash"),
+                       QStringLiteral("the end of the line")};
       return std::nullopt;
     }
     const QChar letter = peek();
@@ -121,14 +123,14 @@ class Lexer {
         return QChar(high * 16 + low);
       }
     }
-    error_ = QStringLiteral(R"(expected \" \\ \r \n \t or \xHH; saw \%1)")
-                 .arg(line_.mid(position_ - 1, letter == u'x' ? 3 : 1));
+    error_ = Failure{0, QStringLiteral(R"(\" \\ \r \n \t or \xHH)"),
+                     QStringLiteral("\\") + line_.mid(position_ - 1, letter == u'x' ? 3 : 1)};
     return std::nullopt;
   }
 
   const QString& line_;
   qsizetype position_ = 0;
-  QString error_;
+  Failure error_;
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "failure.h"
+
 namespace vornix::scenario {
 
 // One word or one double-quoted string of a scenario line, escapes resolved.
@@ -17,7 +19,7 @@ struct Token {
 
 struct LexedLine {
   std::vector<Token> tokens;     // empty for a blank line or a comment
-  std::optional<QString> error;  // why the line is malformed, as "expected ...; saw ..."
+  std::optional<Failure> error;  // why the line is malformed; its line is left for the reader
 };
 
 // Splits one line of a scenario file (already decoded from UTF-8, without its line end) into

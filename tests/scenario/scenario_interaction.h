@@ -37,7 +37,11 @@ class ScenarioInteraction : public Interaction {
 
   // The line of the command now running: events and unanswered dialogs are charged to it.
   void setLine(int line) { line_ = line; }
-  void queue(Answer answer) { answers_.push_back(std::move(answer)); }
+  // Queues an answer, charged to the current line.
+  void queue(Answer answer) {
+    answer.line = line_;
+    answers_.push_back(std::move(answer));
+  }
 
   // `expect`: takes the oldest event not yet taken and compares it with the pattern.
   std::optional<Failure> expect(const EventPattern& pattern);

@@ -28,7 +28,7 @@ class LexTest : public ::testing::TestWithParam<LexCase> {};
 
 TEST_P(LexTest, SplitsWordsAndStrings) {
   const LexedLine lexed = lexLine(QString::fromUtf8(GetParam().line));
-  EXPECT_FALSE(lexed.error) << lexed.error->toStdString();
+  EXPECT_FALSE(lexed.error) << lexed.error->text().toStdString();
   EXPECT_EQ(lexed.tokens, GetParam().tokens);
 }
 
@@ -53,7 +53,7 @@ class LexErrorTest : public ::testing::TestWithParam<std::pair<const char*, cons
 TEST_P(LexErrorTest, NamesWhatItExpectedAndSaw) {
   const LexedLine lexed = lexLine(QString::fromUtf8(GetParam().first));
   ASSERT_TRUE(lexed.error);
-  EXPECT_EQ(lexed.error->toStdString(), GetParam().second);
+  EXPECT_EQ(lexed.error->text().toStdString(), GetParam().second);
   EXPECT_TRUE(lexed.tokens.empty());
 }
 
@@ -89,7 +89,7 @@ TEST(ArgumentsTest, ReadsEachKind) {
   const auto parsed = parse({ArgKind::Name, ArgKind::Count, ArgKind::Truth, ArgKind::TextOrNone,
                              ArgKind::TextOrCancel, ArgKind::Reply, ArgKind::Mode},
                             R"(howtouse.openauto 2000 no none "a.cfg" cancel 0444)");
-  ASSERT_FALSE(parsed.error) << parsed.error->toStdString();
+  ASSERT_FALSE(parsed.error) << parsed.error->text().toStdString();
   EXPECT_EQ(std::get<QString>(parsed.values[0]), QStringLiteral("howtouse.openauto"));
   EXPECT_EQ(std::get<std::int64_t>(parsed.values[1]), 2000);
   EXPECT_EQ(std::get<bool>(parsed.values[2]), false);
@@ -102,7 +102,7 @@ TEST(ArgumentsTest, ReadsEachKind) {
 TEST(ArgumentsTest, ReadsAFontWithItsEffectsAndColour) {
   const auto parsed =
       parse({ArgKind::Pane, ArgKind::Font}, R"(check "Courier New" 12.5 bold underline #FF0080)");
-  ASSERT_FALSE(parsed.error) << parsed.error->toStdString();
+  ASSERT_FALSE(parsed.error) << parsed.error->text().toStdString();
   const auto& font = std::get<FontSpec>(parsed.values[1]);
   EXPECT_EQ(font.face, QStringLiteral("Courier New"));
   EXPECT_DOUBLE_EQ(font.size, 12.5);
@@ -134,7 +134,7 @@ TEST_P(ArgumentErrorTest, NamesWhatItExpectedAndSaw) {
   const LexedLine lexed = lexLine(QString::fromUtf8(GetParam().line));
   const auto parsed = parseArguments(GetParam().kinds, lexed.tokens);
   ASSERT_TRUE(parsed.error);
-  EXPECT_EQ(parsed.error->toStdString(), GetParam().error);
+  EXPECT_EQ(parsed.error->text().toStdString(), GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,7 +234,8 @@ TEST_F(InteractionTest, AnswersDialogsInOrder) {
 }
 
 TEST_F(InteractionTest, ADialogWithoutItsAnswerFailsAndCancels) {
-  interaction.queue({Answer::File{QStringLiteral("a.cfg")}, 2});
+  interaction.setLine(2);
+  interaction.queue({Answer::File{QStringLiteral("a.cfg")}});
   interaction.setLine(3);
   EXPECT_EQ(interaction.prompt("Save?"), PromptAnswer::Cancel);
   const auto failure = interaction.dialogFailure();

@@ -1,0 +1,137 @@
+#include "controls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QWidget>
+
+#include "scene.h"
+#include "text.h"
+
+namespace vornix::scenario {
+namespace {
+
+constexpr int kActivationWaitMs = 1000;
+
+QWidget* childNamed(QWidget* window, const QString& name) {
+  const auto children = window->findChildren<QWidget*>(name);
+  for (QWidget* child : children) {
+    if (child->window() == window) {
+      return child;
+    }
+  }
+  return nullptr;
+}
+
+// Brings the page holding `widget` to the front by clicking its header, as the user does.
+std::optional<Failure> bringTabToFront(Scene& scene, QWidget* widget) {
+  QTabWidget* tabs = tabControl(scene);
+  if (tabs == nullptr) {
+    return std::nullopt;
+  }
+  for (int index = 0; index < tabs->count(); ++index) {
+    if (!tabs->widget(index)->isAncestorOf(widget) || tabs->currentIndex() == index) {
+      continue;
+    }
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    Scene::settle();
+    if (tabs->currentIndex() != index) {
+      return Failure{0,
+                     QStringLiteral("a click on the header of tab ") +
+                         quoted(tabs->tabText(index)) + QStringLiteral(" to bring it to the front"),
+                     QStringLiteral("tab ") + quoted(tabs->tabText(tabs->currentIndex())) +
+                         QStringLiteral(" still in front")};
+    }
+  }
+  return std::nullopt;
+}
+
+void activate(QWidget* window) {
+  if (window->isVisible() && !window->isActiveWindow()) {
+    window->activateWindow();
+    static_cast<void>(QTest::qWaitForWindowActive(window, kActivationWaitMs));
+    Scene::settle();
+  }
+}
+
+}  // namespace
+
+QTabWidget* tabControl(Scene& scene) {
+  QWidget* main = scene.window(QStringLiteral("Form1"));
+  return main == nullptr ? nullptr
+                         : main->findChild<QTabWidget*>(QStringLiteral("alerror2alerror2"));
+}
+
+std::optional<Control> findControl(Scene& scene, const QString& name) {
+  const qsizetype dot = name.indexOf(u'.');
+  if (dot >= 0) {
+    QWidget* window = scene.window(name.left(dot));
+    QWidget* widget = window == nullptr ? nullptr : childNamed(window, name.mid(dot + 1));
+    return widget == nullptr ? std::nullopt : std::optional<Control>(Control{widget, nullptr});
+  }
+  if (QWidget* window = scene.window(name)) {
+    return Control{window, nullptr};
+  }
+  QWidget* main = scene.window(QStringLiteral("Form1"));
+  if (QWidget* widget = childNamed(main, name)) {
+    return Control{widget, nullptr};
+  }
+  if (auto* action = main->findChild<QAction*>(name)) {
+    return Control{nullptr, action};
+  }
+  return std::nullopt;
+}
+
+Usable usableControl(Scene& scene, const QString& name) {
+  auto control = findControl(scene, name);
+  if (!control) {
+    return {std::nullopt,
+            Failure{0, QStringLiteral("a control named ") + name, QStringLiteral("none")}};
+  }
+  QWidget* window = control->widget != nullptr ? control->widget->window()
+                                               : scene.window(QStringLiteral("Form1"));
+  if (!window->isVisible()) {
+    return {std::nullopt,
+            Failure{0, QStringLiteral("the window of ") + name + QStringLiteral(" shown"),
+                    QStringLiteral("it hidden")}};
+  }
+  activate(window);
+  if (control->widget != nullptr) {
+    if (auto failure = bringTabToFront(scene, control->widget)) {
+      return {std::nullopt, failure};
+    }
+  }
+  const bool enabled =
+      control->widget != nullptr ? control->widget->isEnabled() : control->action->isEnabled();
+  const bool visible =
+      control->widget != nullptr ? control->widget->isVisible() : control->action->isVisible();
+  if (!enabled || !visible) {
+    return {std::nullopt,
+            Failure{0, name + QStringLiteral(" enabled and shown"),
+                    name + (enabled ? QStringLiteral(" hidden") : QStringLiteral(" disabled"))}};
+  }
+  return {control, std::nullopt};
+}
+
+bool holdsFocus(const QWidget* widget) {
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || widget == nullptr) {
+    return false;
+  }
+  return focus == widget || widget->isAncestorOf(focus) || focus->focusProxy() == widget;
+}
+
+QString focusName() {
+  for (const QWidget* widget = QApplication::focusWidget(); widget != nullptr;
+       widget = widget->parentWidget()) {
+    if (!widget->objectName().isEmpty()) {
+      return widget->objectName();
+    }
+  }
+  return QStringLiteral("no control");
+}
+
+}  // namespace vornix::scenario

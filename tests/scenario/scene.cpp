@@ -1,0 +1,89 @@
+#include "scene.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "ui/about_window.h"
+#include "ui/how_to_use_window.h"
+#include "ui/main_window.h"
+#include "ui/program.h"
+#include "ui/splash_window.h"
+
+namespace vornix::scenario {
+namespace {
+
+constexpr int kStartupMs = 3000;
+constexpr int kActivationWaitMs = 1000;
+
+struct WindowEntry {
+  const char* name;
+  std::function<QWidget*(Program&)> find;
+};
+
+const std::array<WindowEntry, 4>& windows() {
+  static const std::array<WindowEntry, 4> kWindows = {{
+      {"Form1", [](Program& program) -> QWidget* { return &program.mainWindow(); }},
+      {"splash_screen", [](Program& program) -> QWidget* { return &program.splash(); }},
+      {"about", [](Program& program) -> QWidget* { return program.about(); }},
+      {"howtouse", [](Program& program) -> QWidget* { return program.howToUse(); }},
+  }};
+  return kWindows;
+}
+
+}  // namespace
+
+Scene::Scene()
+    : previousFolder_(QDir::currentPath()), interaction_([this](std::string_view control) {
+        if (program_ != nullptr) {
+          program_->mainWindow().focusControl(control);
+        }
+      }) {
+  if (!folder_.isValid() || !QDir::setCurrent(folder_.path())) {
+    return;
+  }
+  // The About window's addresses open nothing here: a scenario has no browser to look at.
+  program_ = std::make_unique<Program>(interaction_, clock_, [](const QString&) {});
+  settle();
+}
+
+Scene::~Scene() {
+  program_.reset();
+  settle();
+  QDir::setCurrent(previousFolder_);
+}
+
+Session& Scene::session() {
+  return program_->session();
+}
+
+void Scene::finishStartup() {
+  clock_.advance(kStartupMs);
+  settle();
+  QWidget& main = program_->mainWindow();
+  if (main.isVisible() && !main.isActiveWindow()) {
+    main.activateWindow();
+    static_cast<void>(QTest::qWaitForWindowActive(&main, kActivationWaitMs));
+  }
+  settle();
+}
+
+QWidget* Scene::window(const QString& name) {
+  for (const WindowEntry& entry : windows()) {
+    if (name == QLatin1String(entry.name)) {
+      return entry.find(*program_);
+    }
+  }
+  return nullptr;
+}
+
+void Scene::settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace vornix::scenario
