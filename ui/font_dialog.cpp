@@ -2,10 +2,13 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QVBoxLayout>
 #include <array>
+#include <cstdlib>
+#include <limits>
 
 #include "ui/pane_font.h"
 
@@ -36,6 +39,24 @@ constexpr std::array<NamedColor, 16> kColors = {{
     {"White", 0xFFFFFF},
 }};
 
+// The dialog selects a style by its name and takes the first one when no name matches (as
+// "Normal" matches none of a family whose plain style is "Book"): name the face's own style that
+// is closest to the weight and slant asked for.
+QFont withStyleName(QFont font) {
+  const QString family = font.families().value(0);
+  const int weight = font.bold() ? QFont::Bold : QFont::Normal;
+  int closest = std::numeric_limits<int>::max();
+  for (const QString& style : QFontDatabase::styles(family)) {
+    const int distance = std::abs(QFontDatabase::weight(family, style) - weight);
+    const bool slanted = QFontDatabase::font(family, style, font.pointSize()).italic();
+    if (slanted == font.italic() && distance < closest) {
+      closest = distance;
+      font.setStyleName(style);
+    }
+  }
+  return font;
+}
+
 QIcon swatch(QRgb rgb) {
   QPixmap pixmap(16, 12);
   pixmap.fill(QColor::fromRgb(rgb));
@@ -49,7 +70,7 @@ FontDialog::FontDialog(const FontChoice& current, QWidget* parent)
   setWindowTitle(tr("Font"));
   fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
   fonts_->setWindowFlags(Qt::Widget);
-  fonts_->setCurrentFont(fontOf(current, QFont()));
+  fonts_->setCurrentFont(withStyleName(fontOf(current, QFont())));
 
   for (const NamedColor& color : kColors) {
     colors_->addItem(swatch(color.rgb), tr(color.name), QVariant::fromValue(color.rgb));

@@ -1,0 +1,297 @@
+// The main window: its layout, and the wiring between its controls and the logic.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+
+#include "ui/how_to_use_window.h"
+#include "window_interaction.h"
+
+namespace vornix::testing {
+namespace {
+
+std::string text(StartedProgram& started, const char* field) {
+  return started.program->session().fieldText(field).value_or("<no field>");
+}
+
+QStringList names(const char* list) {
+  return QString::fromLatin1(list).split(u' ');
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<StartedProgram> started_;
+  MainWindow& window() { return started_->window(); }
+  template <typename T = QWidget>
+  T* find(const char* name) {
+    T* widget = started_->find<T>(name);
+    if (widget == nullptr) {
+      qFatal("no control %s", name);
+    }
+    return widget;
+  }
+  QTabWidget* tabs() { return find<QTabWidget>("alerror2alerror2"); }
+  ScriptedInteraction& interaction() { return started_->interaction; }
+  std::vector<Event> events() { return interaction().takeEvents(); }
+
+ private slots:
+  void init() { started_ = std::make_unique<StartedProgram>(); }
+  void cleanup() {
+    QVERIFY(interaction().problems().empty());
+    started_.reset();
+  }
+
+  void showsTheLayout() {
+    QCOMPARE(window().windowTitle(), QStringLiteral("Vornix - Beta v0.3"));
+    QCOMPARE(window().centralWidget()->size(), QSize(468, 558));
+    QCOMPARE(window().minimumSize(), window().maximumSize());
+    QCOMPARE(tabs()->currentIndex(), 0);
+    const QStringList captions = {"Configuration File", "Bind Weapons", "Bind Chat", "Bind Radio"};
+    for (int i = 0; i < captions.size(); ++i) {
+      QCOMPARE(tabs()->tabText(i), captions[i]);
+    }
+    QCOMPARE(tabs()->tabBar()->tabRect(0).height(), 35);
+
+    // Places on a tab count from the tab control's corner, header row included.
+    struct Place {
+      const char* name;
+      QRect onTab;
+    };
+    const Place places[] = {
+        {"check", {40, 64, 377, 169}},          {"check2", {40, 272, 377, 165}},
+        {"alias", {184, 40, 161, 19}},          {"key_select", {184, 72, 161, 21}},
+        {"total_cost", {376, 336, 65, 17}},     {"Command1", {168, 376, 113, 25}},
+        {"message", {40, 168, 393, 57}},        {"Label21", {40, 296, 0, 0}},
+        {"message_select", {40, 328, 393, 69}}, {"key3_select", {184, 72, 161, 21}},
+    };
+    for (const Place& place : places) {
+      QWidget* control = find(place.name);
+      showTabOf(window(), control);
+      QCOMPARE(control->mapTo(tabs(), QPoint(0, 0)), place.onTab.topLeft());
+      if (!place.onTab.isEmpty()) {
+        QCOMPARE(control->size(), place.onTab.size());
+      }
+    }
+    QCOMPARE(find("openauto")->geometry(), QRect(88, 5, 25, 25));
+    QCOMPARE(find("openauto")->accessibleName(), QStringLiteral("Open Autoexec File"));
+    QCOMPARE(find("ins")->mapTo(window().centralWidget(), QPoint(0, 0)), QPoint(104, 520));
+    QCOMPARE(find("alias")->toolTip(), QStringLiteral("Name of the alias - eg - \"buy_mp5\""));
+    QCOMPARE(find<QLabel>("Label1")->buddy(), find("weapon_select"));
+  }
+
+  void startsWithTheBindTabsDisabled() {
+    for (int tab = 1; tab < tabs()->count(); ++tab) {
+      for (const QWidget* control : tabs()->widget(tab)->findChildren<QWidget*>()) {
+        QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+      }
+    }
+    for (const QComboBox* selector : window().findChildren<QComboBox*>()) {
+      QCOMPARE(selector->currentText(), QStringLiteral("None Selected"));
+    }
+    QCOMPARE(find<QComboBox>("key_select")->count(), 78);
+    for (const char* name : {"check", "check2", "Check6", "Check1", "Check5", "ins", "Command3",
+                             "newproject", "saveconfig"}) {
+      QVERIFY2(find(name)->isEnabled(), name);
+    }
+    const std::pair<const char*, const char*> shortcuts[] = {
+        {"mnunew", "Ctrl+N"}, {"mnuproject", "Ctrl+S"}, {"mnuhowtouse", "F1"}};
+    for (const auto& [name, keys] : shortcuts) {
+      QCOMPARE(find<QAction>(name)->shortcut(), QKeySequence(QLatin1String(keys)));
+    }
+    QCOMPARE(find<QMenu>("mnufile")->title(), QStringLiteral("&File"));
+    QCOMPARE(find<QAction>("mnnusave2")->text(), QStringLiteral("Save Con&fig As"));
+  }
+
+  void eachSwitchEnablesItsTab_data() {
+    QTest::addColumn<QString>("switchName");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QStringList>("disabled");
+    QTest::newRow("Weapons") << "Check6"
+                             << names("alias key_select weapon_select total_cost Label15 Command1")
+                             << names("key2_select key3_select directed_chat radio");
+    QTest::newRow("Chat") << "Check1"
+                          << names("directed_chat key2_select custom_option pre_option Command2")
+                          << names("message topic_select message_select key_select key3_select");
+    QTest::newRow("Radio") << "Check5" << names("radio key3_select radioclear Label22")
+                           << names("key_select key2_select alias");
+  }
+
+  void eachSwitchEnablesItsTab() {
+    QFETCH(QString, switchName);
+    QFETCH(QStringList, enabled);
+    QFETCH(QStringList, disabled);
+    auto* box = find<QCheckBox>(switchName.toLatin1().constData());
+    clickControl(window(), box);
+    QVERIFY(box->isChecked());
+    QCOMPARE(tabs()->currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), box);
+    for (const QString& name : enabled) {
+      QVERIFY2(find(name.toLatin1().constData())->isEnabled(), qPrintable(name));
+    }
+    for (const QString& name : disabled) {
+      QVERIFY2(!find(name.toLatin1().constData())->isEnabled(), qPrintable(name));
+    }
+    clickControl(window(), box);
+    QVERIFY(!box->isChecked());
+    for (const QString& name : enabled) {
+      QVERIFY2(!find(name.toLatin1().constData())->isEnabled(), qPrintable(name));
+    }
+  }
+
+  void choosingAnEntryRunsItsHandler() {
+    clickControl(window(), find("Check6"));
+    chooseEntry(window(), find<QComboBox>("weapon_select"), QStringLiteral("MP5 Navy"));
+    QCOMPARE(find<QComboBox>("weapon_select")->currentText(), QStringLiteral("MP5 Navy"));
+    QVERIFY(!text(*started_, "weapon_code").empty());
+    QVERIFY(text(*started_, "weapon_cost") != "0");
+    QCOMPARE(find<QLabel>("weapon_cost")->text().toStdString(), text(*started_, "weapon_cost"));
+    QCOMPARE(find<QLabel>("total_cost")->text().toStdString(), text(*started_, "weapon_cost"));
+
+    // Typing an entry's text is not choosing it.
+    auto* pistol = find<QComboBox>("pistol_select");
+    clickControl(window(), pistol);
+    pistol->lineEdit()->selectAll();
+    QTest::keyClicks(pistol, "Glock 18");
+    QCOMPARE(text(*started_, "pistol_select"), "Glock 18");
+    QCOMPARE(text(*started_, "pistol_code"), "");
+  }
+
+  void typingReachesTheLogic() {
+    clickControl(window(), find("Check6"));
+    clickControl(window(), find("alias"));
+    QTest::keyClicks(find("alias"), "buy_mp5");
+    QCOMPARE(text(*started_, "alias"), "buy_mp5");
+
+    auto* key = find<QComboBox>("key_select");
+    clickControl(window(), key);
+    key->lineEdit()->selectAll();
+    QTest::keyClicks(key, "F5");
+    QCOMPARE(text(*started_, "key_select"), "F5");
+
+    clickControl(window(), find("Check1"));
+    clickControl(window(), find("custom_option"));
+    QVERIFY(find("message")->isEnabled());
+    clickControl(window(), find("message"));
+    QTest::keyClicks(find("message"), "hi");
+    QCOMPARE(text(*started_, "message"), "hi");
+
+    clickControl(window(), find("pre_option"));
+    chooseEntry(window(), find<QComboBox>("topic_select"), QStringLiteral("Questions"));
+    auto* list = find<QListWidget>("message_select");
+    QVERIFY(list->count() > 1);
+    clickControl(window(), list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    QCOMPARE(text(*started_, "message_select"), list->item(1)->text().toStdString());
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(text(*started_, "message_select"), list->item(0)->text().toStdString());
+  }
+
+  void aRefusalGivesTheFocusBack() {
+    started_->program->session().autoexec().setText("alias \"used\" \"slot1\"\r\n");
+    clickControl(window(), find("Check6"));
+    clickControl(window(), find("alias"));
+    QTest::keyClicks(find("alias"), "used");
+    events();
+
+    QTest::keyClick(find("alias"), Qt::Key_Tab);
+    auto seen = events();
+    QCOMPARE(seen.size(), std::size_t{2});
+    QCOMPARE(seen[0].kind, Event::Kind::Message);
+    QCOMPARE(seen[0].icon, MessageIcon::Exclamation);
+    QCOMPARE(seen[1], focusEvent("alias"));
+    QCOMPARE(QApplication::focusWidget(), find("alias"));
+
+    // Clicking a button leaves the box first: its check runs on the name before the click clears
+    // it.
+    clickControl(window(), find("Command1"));
+    seen = events();
+    QCOMPARE(seen.size(), std::size_t{2});
+    QCOMPARE(seen[0].kind, Event::Kind::Message);
+    QCOMPARE(text(*started_, "alias"), "");
+  }
+
+  void openingAListIsNotLeaving() {
+    started_->program->session().config().setText("bind \"F5\" \"x\"\r\n");
+    clickControl(window(), find("Check6"));
+    auto* key = find<QComboBox>("key_select");
+    clickControl(window(), key);
+    key->lineEdit()->selectAll();
+    QTest::keyClicks(key, "F5");
+    chooseEntry(window(), key, QStringLiteral("F5"));
+    QCOMPARE(text(*started_, "key_select"), "F5");
+    QVERIFY(events().empty());
+    QTRY_COMPARE(QApplication::focusWidget(), key);
+
+    QTest::keyClick(key, Qt::Key_Tab);
+    const auto seen = events();
+    QCOMPARE(seen.size(), std::size_t{2});
+    QCOMPARE(seen[0].kind, Event::Kind::Message);
+    QCOMPARE(seen[1], focusEvent("key_select"));
+    QCOMPARE(QApplication::focusWidget(), key);
+  }
+
+  void shortcutsWorkOnEveryTab() {
+    for (int tab = 0; tab < tabs()->count(); ++tab) {
+      tabs()->setCurrentIndex(tab);
+      started_->program->session().autoexec().setText("x");
+      interaction().answerPrompt(PromptAnswer::No);
+      QTest::keyClick(&window(), Qt::Key_N, Qt::ControlModifier);
+      QCOMPARE(started_->program->session().autoexec().text(), "");
+
+      interaction().cancelFile();
+      interaction().cancelFile();
+      QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
+      QCOMPARE(events(), (std::vector<Event>{
+                             promptEvent("The current autoexec file has changed.\r\n\r\n"
+                                         "Would you like to save the changes?"),
+                             saveDialogEvent("autoexec.cfg"), saveDialogEvent("config.cfg")}));
+
+      QTest::keyClick(&window(), Qt::Key_F1);
+      QVERIFY(started_->program->howToUse() != nullptr);
+      QVERIFY(started_->program->howToUse()->isVisible());
+      started_->program->howToUse()->hide();
+      QCOMPARE(tabs()->currentIndex(), tab);
+    }
+  }
+
+  void panesShowAndTakeTheDocuments() {
+    auto* pane = find<QPlainTextEdit>("check");
+    clickControl(window(), pane);
+    QTest::keyClicks(pane, "alias a");
+    QTest::keyClick(pane, Qt::Key_Return);
+    QTest::keyClicks(pane, "b");
+    QCOMPARE(started_->program->session().autoexec().text(), "alias a\r\nb");
+
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("config.cfg")).toStdString();
+    std::ofstream(path, std::ios::binary) << "bind \"a\" \"x\"\r\nbind \"b\" \"y\"\r\n";
+    interaction().answerFile(path);
+    find<QAction>("mnuopen2")->trigger();
+    QCOMPARE(find<QPlainTextEdit>("check2")->toPlainText(),
+             QStringLiteral("bind \"a\" \"x\"\nbind \"b\" \"y\"\n"));
+
+    interaction().answerPrompt(PromptAnswer::No);
+    clickControl(window(), find("newauto"));
+    QCOMPARE(pane->toPlainText(), QString());
+    events();
+  }
+};
+
+}  // namespace vornix::testing
+
+QTEST_MAIN(vornix::testing::MainWindowTest)
+#include "ui_main_window_test.moc"

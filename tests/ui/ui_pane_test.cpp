@@ -1,0 +1,116 @@
+// The document panes: what the user types reaches the document, stretch by stretch.
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "documents/script_document.h"
+#include "ui/document_pane.h"
+#include "ui/pane_text.h"
+
+namespace vornix::testing {
+
+class PaneTest : public QObject {
+  Q_OBJECT
+
+ private:
+  ScriptDocument document_{"autoexec.cfg", "autoexec"};
+  std::unique_ptr<DocumentPane> pane_;
+
+  void load(const std::string& text) {
+    document_.setText(text);
+    pane_ = std::make_unique<DocumentPane>();
+    pane_->attach(document_);
+    pane_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pane_.get()));
+  }
+  void moveTo(int position, int anchor = -1) {
+    QTextCursor cursor = pane_->textCursor();
+    cursor.setPosition(anchor < 0 ? position : anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    pane_->setTextCursor(cursor);
+  }
+
+ private slots:
+  void lineBreaksAndPositions() {
+    const std::string text = "a\r\nb\nc\r\xC3\xA9\xF0\x9F\x98\x80z";
+    QCOMPARE(pane_text::fromDocument(text),
+             QString::fromUtf8("a\nb\nc\n\xC3\xA9\xF0\x9F\x98\x80z"));
+    QCOMPARE(pane_text::toDocument(u"a\nb\u2029c\u2028d"), std::string("a\r\nb\r\nc\r\nd"));
+    const std::pair<std::size_t, std::size_t> positions[] = {
+        {0, 0}, {1, 1}, {2, 3}, {4, 5}, {6, 7}, {7, 9}, {9, 13}, {10, 14}, {99, 14}};
+    for (const auto& [units, bytes] : positions) {
+      QCOMPARE(pane_text::advance(text, 0, units), bytes);
+    }
+    QCOMPARE(pane_text::lineStart(text, 0), std::size_t{0});
+    QCOMPARE(pane_text::lineStart(text, 2), std::size_t{5});
+    QCOMPARE(pane_text::lineStart(text, 3, 1, 3), std::size_t{7});
+  }
+
+  void typingChangesOnlyTheStretchTyped() {
+    // A file's own line breaks stay as they are where the user types nothing.
+    load("one\ntwo\r\nthree\rfour");
+    const auto revision = document_.revision();
+    moveTo(7);
+    QTest::keyClicks(pane_.get(), "X");
+    QCOMPARE(document_.text(), "one\ntwoX\r\nthree\rfour");
+    QTest::keyClick(pane_.get(), Qt::Key_Return);
+    QTest::sendKeyEvent(QTest::Click, pane_.get(), Qt::Key_Eacute, QString::fromUtf8("\xC3\xA9"),
+                        Qt::NoModifier);
+    QCOMPARE(document_.text(), "one\ntwoX\r\n\xC3\xA9\r\nthree\rfour");
+    QTest::keyClick(pane_.get(), Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(document_.text(), "one\ntwoX\r\n\xC3\xA9\r\n\r\nthree\rfour");
+    QCOMPARE(pane_->blockCount(), 6);
+
+    moveTo(2, 12);
+    QTest::keyClick(pane_.get(), Qt::Key_Delete);
+    QCOMPARE(document_.text(), "onthree\rfour");
+    pane_->selectAll();
+    QTest::keyClick(pane_.get(), Qt::Key_Backspace);
+    QCOMPARE(document_.text(), "");
+    QCOMPARE(document_.revision(), revision);
+  }
+
+  void pastedLineBreaksBecomeLines() {
+    load("ab");
+    moveTo(1);
+    QApplication::clipboard()->setText(QStringLiteral("1\r\n2\r3\n4"));
+    pane_->paste();
+    QCOMPARE(document_.text(), "a1\r\n2\r\n3\r\n4b");
+    QCOMPARE(pane_->blockCount(), 4);
+  }
+
+  void reloadsOnlyAfterTheProgramChangedTheDocument() {
+    load("old");
+    moveTo(3);
+    QTest::keyClicks(pane_.get(), "er");
+    pane_->reloadIfChanged();
+    QCOMPARE(pane_->textCursor().position(), 5);
+    document_.setText("new\r\ntext");
+    pane_->reloadIfChanged();
+    QCOMPARE(pane_->toPlainText(), QStringLiteral("new\ntext"));
+  }
+
+  void largeDocumentsTakeEditsInPlace() {
+    std::string text;
+    for (int line = 0; line < 100000; ++line) {
+      text += "bind \"x\" \"say line " + std::to_string(line) + "\"\r\n";
+    }
+    load(text);
+    const int middle = pane_->document()->findBlockByNumber(50000).position();
+    moveTo(middle);
+    QTest::keyClicks(pane_.get(), "// ");
+    moveTo(pane_->document()->characterCount() - 1);
+    QTest::keyClicks(pane_.get(), "end");
+    const std::size_t at = pane_text::lineStart(text, 50000);
+    text.insert(at, "// ");
+    text += "end";
+    QVERIFY(document_.text() == text);
+  }
+};
+
+}  // namespace vornix::testing
+
+QTEST_MAIN(vornix::testing::PaneTest)
+#include "ui_pane_test.moc"

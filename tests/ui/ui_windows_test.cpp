@@ -1,0 +1,128 @@
+// The About and How to Use windows and the Fonts command.
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+
+#include "ui/about_window.h"
+#include "ui/how_to_use_window.h"
+#include "window_interaction.h"
+
+namespace vornix::testing {
+
+class WindowsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<StartedProgram> started_;
+  Program& program() { return *started_->program; }
+  void trigger(const char* name) { started_->find<QAction>(name)->trigger(); }
+  template <typename T = QWidget>
+  T* child(QWidget* window, const char* name) {
+    return window->findChild<T*>(QLatin1String(name));
+  }
+
+ private slots:
+  void init() { started_ = std::make_unique<StartedProgram>(); }
+  void cleanup() {
+    QVERIFY(started_->interaction.problems().empty());
+    started_.reset();
+  }
+
+  void aboutIsShownHiddenAndShownAgain() {
+    QVERIFY(program().about() == nullptr);
+    trigger("mnuabout");
+    AboutWindow* about = program().about();
+    QVERIFY(about != nullptr);
+    QVERIFY(about->isVisible());
+    QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+    QCOMPARE(about->size(), QSize(369, 322));
+    QVERIFY(!about->isModal());
+    QCOMPARE(child<QLabel>(about, "Label13")->text(), QStringLiteral(" vornix@example.org"));
+    QVERIFY(child<QLabel>(about, "Label11")->text().endsWith(" - Official Beta Testing"));
+
+    QTest::mouseClick(child(about, "Label13"), Qt::LeftButton);
+    QTest::mouseClick(child(about, "Label14"), Qt::LeftButton);
+    QCOMPARE(started_->opened,
+             (std::vector<QString>{QStringLiteral("mailto:vornix@example.org"),
+                                   QStringLiteral("https://vornix.example.org")}));
+
+    QTest::mouseClick(child(about, "Command1"), Qt::LeftButton);
+    QVERIFY(!about->isVisible());
+    trigger("mnuabout");
+    QCOMPARE(program().about(), about);
+    QVERIFY(about->isVisible());
+
+    // The close box discards it; the next showing makes a new one.
+    QVERIFY(about->close());
+    QVERIFY(program().about() == nullptr);
+    trigger("mnuabout");
+    QVERIFY(program().about() != nullptr);
+    QVERIFY(program().about()->isVisible());
+  }
+
+  void howToUseRunsTheMainWindowsCommands() {
+    trigger("mnuhowtouse");
+    HowToUseWindow* howToUse = program().howToUse();
+    QVERIFY(howToUse != nullptr);
+    QVERIFY(howToUse->isVisible());
+    QCOMPARE(howToUse->windowTitle(), QStringLiteral("How to Use"));
+    QCOMPARE(howToUse->size(), QSize(258, 444));
+    // Its fixed place is moved as little as needed to lie on the screen.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(screen.contains(howToUse->geometry()));
+    QCOMPARE(howToUse->geometry().top(), std::min(184, screen.bottom() + 1 - howToUse->height()));
+
+    started_->interaction.cancelFile();
+    QTest::mouseClick(child(howToUse, "openauto"), Qt::LeftButton);
+    started_->interaction.cancelFile();
+    QTest::mouseClick(child(howToUse, "openconfig"), Qt::LeftButton);
+    started_->interaction.cancelFile();
+    started_->interaction.cancelFile();
+    QTest::mouseClick(child(howToUse, "saveproject"), Qt::LeftButton);
+    QCOMPARE(started_->interaction.takeEvents(),
+             (std::vector<Event>{openDialogEvent(""), openDialogEvent(""),
+                                 saveDialogEvent("autoexec.cfg"), saveDialogEvent("config.cfg")}));
+    QVERIFY(howToUse->isVisible());
+
+    QTest::mouseClick(child(howToUse, "Command1"), Qt::LeftButton);
+    QVERIFY(!howToUse->isVisible());
+    trigger("mnuhowtouse");
+    QCOMPARE(program().howToUse(), howToUse);
+  }
+
+  void fontsApplyToBothPanes() {
+    auto* autoexec = started_->find<QPlainTextEdit>("check");
+    auto* config = started_->find<QPlainTextEdit>("check2");
+    QCOMPARE(autoexec->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(autoexec->font().pointSizeF(), 8.25);
+
+    const FontChoice chosen{"DejaVu Serif", 12, true, true, true, true, 0x800000};
+    started_->interaction.queue(ScriptedInteraction::FontAnswer{chosen});
+    trigger("mnufonts");
+    for (const QPlainTextEdit* pane : {autoexec, config}) {
+      const QFont font = pane->font();
+      QCOMPARE(font.family(), QStringLiteral("DejaVu Serif"));
+      QCOMPARE(font.pointSizeF(), 12.0);
+      QVERIFY(font.bold() && font.italic() && font.underline() && font.strikeOut());
+      QCOMPARE(pane->palette().color(QPalette::Text), QColor(0x80, 0, 0));
+    }
+    QVERIFY(started_->find("alias")->font().family() != QStringLiteral("DejaVu Serif"));
+
+    started_->interaction.queue(ScriptedInteraction::FontAnswer{std::nullopt});
+    trigger("mnufonts");
+    QCOMPARE(config->font().family(), QStringLiteral("DejaVu Serif"));
+    QVERIFY(config->font().strikeOut());
+
+    // Each use starts from the choice last confirmed; the first from no face at 8 points.
+    QCOMPARE(started_->interaction.fontStarts, (std::vector<FontChoice>{FontChoice{}, chosen}));
+    started_->interaction.takeEvents();
+  }
+};
+
+}  // namespace vornix::testing
+
+QTEST_MAIN(vornix::testing::WindowsTest)
+#include "ui_windows_test.moc"
