@@ -55,8 +55,9 @@ QString describe(const Answer& answer) {
   return std::visit(Describe{}, answer.content);
 }
 
-ScenarioInteraction::ScenarioInteraction(std::function<void(std::string_view)> giveFocus)
-    : giveFocus_(std::move(giveFocus)) {}
+ScenarioInteraction::ScenarioInteraction(std::function<void(std::string_view)> giveFocus,
+                                         BoxCheck checkBox)
+    : giveFocus_(std::move(giveFocus)), checkBox_(std::move(checkBox)) {}
 
 std::optional<Failure> ScenarioInteraction::expect(const EventPattern& pattern) {
   if (events_.empty()) {
@@ -91,6 +92,13 @@ std::optional<Failure> ScenarioInteraction::leftoverAnswer() const {
 void ScenarioInteraction::record(Event::Kind kind, std::string_view text, MessageIcon icon) {
   events_.push_back(Event{kind, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                           icon, line_});
+  if ((kind == Event::Kind::Message || kind == Event::Kind::Prompt) && checkBox_ &&
+      !dialogFailure_) {
+    dialogFailure_ = checkBox_(events_.back());
+    if (dialogFailure_) {
+      dialogFailure_->line = line_;
+    }
+  }
 }
 
 template <typename T>

@@ -32,8 +32,13 @@ QString describe(const Answer& answer);
 // dialogs from the queued answers, and keeps the strict account that a scenario must settle.
 class ScenarioInteraction : public Interaction {
  public:
+  // Looks at the box that the window would show for a message or prompt event: its title, icon
+  // and buttons.
+  using BoxCheck = std::function<std::optional<Failure>(const Event&)>;
+
   // `giveFocus` gives the named control of the main window the input focus.
-  explicit ScenarioInteraction(std::function<void(std::string_view)> giveFocus);
+  explicit ScenarioInteraction(std::function<void(std::string_view)> giveFocus,
+                               BoxCheck checkBox = {});
 
   // The line of the command now running: events and unanswered dialogs are charged to it.
   void setLine(int line) { line_ = line; }
@@ -67,6 +72,7 @@ class ScenarioInteraction : public Interaction {
   std::optional<std::string> fileAnswer();
 
   std::function<void(std::string_view)> giveFocus_;
+  BoxCheck checkBox_;
   int line_ = 0;
   std::deque<Event> events_;
   std::deque<Answer> answers_;

@@ -254,6 +254,24 @@ TEST_F(InteractionTest, ADialogWithoutItsAnswerFailsAndCancels) {
           R"(expected a dialog to take answer-file "a.cfg"; saw none by the end of the file)"));
 }
 
+TEST(BoxCheckTest, AWrongBoxFailsTheLineThatShowedIt) {
+  ScenarioInteraction checked(
+      [](std::string_view) {},
+      [](const Event& event) {
+        return event.kind == Event::Kind::Prompt
+                   ? std::optional<Failure>(Failure{0, QStringLiteral("a box titled \"Vornix\""),
+                                                    QStringLiteral("one titled \"x\"")})
+                   : std::nullopt;
+      });
+  checked.setLine(6);
+  checked.message("Fine.", MessageIcon::Information);
+  EXPECT_FALSE(checked.dialogFailure());
+  checked.queue({PromptAnswer::Yes});
+  EXPECT_EQ(checked.prompt("Sure?"), PromptAnswer::Yes);
+  ASSERT_TRUE(checked.dialogFailure());
+  EXPECT_EQ(checked.dialogFailure()->line, 6);
+}
+
 TEST_F(InteractionTest, FocusGoesToTheNamedControl) {
   interaction.focus("alias");
   EXPECT_EQ(focused, std::vector<std::string>{"alias"});

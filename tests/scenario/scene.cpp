@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "message_box_check.h"
 #include "ui/about_window.h"
 #include "ui/how_to_use_window.h"
 #include "ui/main_window.h"
@@ -37,11 +38,14 @@ const std::array<WindowEntry, 4>& windows() {
 }  // namespace
 
 Scene::Scene()
-    : previousFolder_(QDir::currentPath()), interaction_([this](std::string_view control) {
-        if (program_ != nullptr) {
-          program_->mainWindow().focusControl(control);
-        }
-      }) {
+    : previousFolder_(QDir::currentPath()),
+      interaction_(
+          [this](std::string_view control) {
+            if (program_ != nullptr) {
+              program_->mainWindow().focusControl(control);
+            }
+          },
+          checkMessageBox) {
   if (!folder_.isValid() || !QDir::setCurrent(folder_.path())) {
     return;
   }
