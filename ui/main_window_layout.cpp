@@ -376,9 +376,10 @@ QComboBox* makeSelector(QWidget* parent) {
   auto* combo = new QComboBox(parent);
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
-  // Typing changes the text and nothing else: no completion, no choice on Enter.
+  // Typing changes the text and nothing else: no completion, and no entry chosen for a typed
+  // text, which the selector would otherwise do on Enter or when the focus leaves it.
   combo->setCompleter(nullptr);
-  combo->setDuplicatesEnabled(true);
+  QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
   combo->setMaxVisibleItems(16);
   return combo;
 }

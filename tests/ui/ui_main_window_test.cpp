@@ -8,9 +8,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 
 #include "ui/how_to_use_window.h"
@@ -160,11 +162,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(find<QLabel>("weapon_cost")->text().toStdString(), text(*started_, "weapon_cost"));
     QCOMPARE(find<QLabel>("total_cost")->text().toStdString(), text(*started_, "weapon_cost"));
 
-    // Typing an entry's text is not choosing it.
+    // Typing an entry's text, then Enter or leaving the selector, is not choosing it.
     auto* pistol = find<QComboBox>("pistol_select");
     clickControl(window(), pistol);
     pistol->lineEdit()->selectAll();
     QTest::keyClicks(pistol, "Glock 18");
+    QTest::keyClick(pistol, Qt::Key_Return);
+    QTest::keyClick(pistol, Qt::Key_Tab);
     QCOMPARE(text(*started_, "pistol_select"), "Glock 18");
     QCOMPARE(text(*started_, "pistol_code"), "");
   }
@@ -222,6 +226,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(seen.size(), std::size_t{2});
     QCOMPARE(seen[0].kind, Event::Kind::Message);
     QCOMPARE(text(*started_, "alias"), "");
+  }
+
+  void showingAnotherTabLeavesTheBoxOnce() {
+    started_->program->session().autoexec().setText("alias \"used\" \"slot1\"\r\n");
+    clickControl(window(), find("Check6"));
+    clickControl(window(), find("alias"));
+    QTest::keyClicks(find("alias"), "used");
+    events();
+
+    QTabBar* headers = tabs()->tabBar();
+    QTest::mouseClick(headers, Qt::LeftButton, {}, headers->tabRect(2).center());
+    QCOMPARE(tabs()->currentIndex(), 2);
+    const auto seen = events();
+    QVERIFY(!seen.empty());
+    QCOMPARE(seen[0].kind, Event::Kind::Message);
+    QCOMPARE(std::count(seen.begin(), seen.end(), seen[0]), 1);
   }
 
   void openingAListIsNotLeaving() {
