@@ -1,33 +1,108 @@
 // Takes pictures of the program's windows for the documentation: vornix-screenshots FOLDER
+// The main window is shown after one insertion, with every bind type ticked and choices made.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <cstdio>
 
-#include "support/scripted_interaction.h"
 #include "ui/about_window.h"
 #include "ui/how_to_use_window.h"
-#include "ui/main_window.h"
-#include "ui/program.h"
-#include "ui/program_clock.h"
 #include "ui/splash_window.h"
+#include "window_interaction.h"
 
+namespace vornix::testing {
 namespace {
 
-bool save(QWidget& window, const QDir& folder, const QString& name) {
-  QTest::qWait(200);
-  const QString path = folder.filePath(name + QStringLiteral(".png"));
-  if (!window.grab().save(path)) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    return false;
+class Tour {
+ public:
+  explicit Tour(const QDir& folder) : folder_(folder) {}
+
+  // The splash window has closed by now; it still draws itself as it looked.
+  bool saveSplash() { return save(started_.program->splash(), QStringLiteral("splash")); }
+
+  void insertAnAlias() {
+    click("Check6");
+    type("alias", "buy_mp5");
+    choose("key_select", "F5");
+    choose("weapon_select", "MP5 Navy");
+    choose("clip_select", "Fill Primary Clips");
+    choose("item_select", "Kevlar Vest & Helmet");
+    click("ins");
   }
-  std::printf("%s\n", qPrintable(path));
-  return true;
-}
+
+  void fillEveryTab() {
+    click("Check6");
+    click("Check1");
+    click("Check5");
+    type("alias", "buy_ak");
+    choose("key_select", "F6");
+    choose("weapon_select", "AK-47");
+    choose("pistol_select", "Desert Eagle");
+    choose("clip_select", "Fill All Clips");
+    choose("item_select", "Kevlar Vest & Helmet");
+    choose("conc_select", "2");
+    choose("he_select", "1");
+    choose("directed_chat", "Team Only");
+    click("pre_option");
+    choose("topic_select", "Enemy Spotted");
+    auto* messages = started_.find<QListWidget>("message_select");
+    showTabOf(started_.window(), messages);
+    QTest::mouseClick(messages->viewport(), Qt::LeftButton, {},
+                      messages->visualItemRect(messages->item(1)).center());
+    choose("radio", "Cover Me");
+  }
+
+  bool saveTabs() {
+    auto* tabs = started_.find<QTabWidget>("alerror2alerror2");
+    const QStringList names = {QStringLiteral("main-configuration"), QStringLiteral("main-weapons"),
+                               QStringLiteral("main-chat"), QStringLiteral("main-radio")};
+    bool saved = true;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+      tabs->setCurrentIndex(tab);
+      saved = save(started_.window(), names[tab]) && saved;
+    }
+    tabs->setCurrentIndex(0);
+    return saved;
+  }
+
+  bool saveAuxiliaryWindows() {
+    started_.find<QAction>("mnuabout")->trigger();
+    bool saved = save(*started_.program->about(), QStringLiteral("about"));
+    started_.find<QAction>("mnuhowtouse")->trigger();
+    return save(*started_.program->howToUse(), QStringLiteral("how-to-use")) && saved;
+  }
+
+ private:
+  void click(const char* name) { clickControl(started_.window(), started_.find(name)); }
+  void type(const char* name, const char* text) {
+    click(name);
+    QTest::keyClicks(started_.find(name), text);
+  }
+  void choose(const char* name, const char* entry) {
+    chooseEntry(started_.window(), started_.find<QComboBox>(name), QLatin1String(entry));
+  }
+
+  bool save(QWidget& window, const QString& name) {
+    QTest::qWait(200);
+    const QString path = folder_.filePath(name + QStringLiteral(".png"));
+    if (!window.grab().save(path)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+  }
+
+  QDir folder_;
+  StartedProgram started_;
+};
 
 }  // namespace
+}  // namespace vornix::testing
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -35,26 +110,11 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: vornix-screenshots FOLDER\n");
     return 2;
   }
-  const QDir folder(QString::fromLocal8Bit(argv[1]));
-  vornix::testing::ScriptedInteraction interaction;
-  vornix::ManualProgramClock clock;
-  vornix::Program program(interaction, clock, [](const QString&) {});
-
-  bool saved = save(program.splash(), folder, QStringLiteral("splash"));
-  clock.advance(3000);
-  vornix::MainWindow& window = program.mainWindow();
-  auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("alerror2alerror2"));
-  const QStringList names = {QStringLiteral("main-configuration"), QStringLiteral("main-weapons"),
-                             QStringLiteral("main-chat"), QStringLiteral("main-radio")};
-  for (int tab = 0; tab < tabs->count(); ++tab) {
-    tabs->setCurrentIndex(tab);
-    saved = save(window, folder, names[tab]) && saved;
-  }
-  tabs->setCurrentIndex(0);
-
-  window.findChild<QAction*>(QStringLiteral("mnuabout"))->trigger();
-  saved = save(*program.about(), folder, QStringLiteral("about")) && saved;
-  window.findChild<QAction*>(QStringLiteral("mnuhowtouse"))->trigger();
-  saved = save(*program.howToUse(), folder, QStringLiteral("how-to-use")) && saved;
+  vornix::testing::Tour tour{QDir(QString::fromLocal8Bit(argv[1]))};
+  bool saved = tour.saveSplash();
+  tour.insertAnAlias();
+  tour.fillEveryTab();
+  saved = tour.saveTabs() && saved;
+  saved = tour.saveAuxiliaryWindows() && saved;
   return saved ? 0 : 1;
 }
