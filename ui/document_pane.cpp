@@ -14,6 +14,8 @@ namespace vornix {
 
 DocumentPane::DocumentPane(QWidget* parent) : QPlainTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Tab moves on to the next control, so the keyboard can leave the pane; scripts need no tabs.
+  setTabChangesFocus(true);
   connect(QPlainTextEdit::document(), &QTextDocument::contentsChange, this,
           &DocumentPane::takeChange);
 }
