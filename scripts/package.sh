@@ -2,7 +2,10 @@
 # Builds the optimised program and its Debian package, and prints the package's path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh release >&2
+bash scripts/install-dependencies.sh
+cmake --preset release >/dev/null
+# The package holds the program and its icons only, so the tests need not be built for it.
+cmake --build --preset release --target vornix vornix_icons >&2
 output="$PWD/build/release/package"
 rm -rf "$output"
 cpack --config build/release/CPackConfig.cmake -B "$output" >&2
