@@ -3,6 +3,7 @@
 #include <QObject>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/composer.h"

@@ -46,7 +46,6 @@ class MainWindow : public QMainWindow {
 
  private:
   using FileCommand = void (FileCommands::*)();
-  using WindowCommand = void (MainWindow::*)();
 
   void connectCommands();
   void connectCommand(const QString& name, const std::function<void()>& command);
