@@ -16,9 +16,10 @@ endif()
 function(vornix_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                            -Wsign-conversion -Wnon-virtual-dtor -Wold-style-cast)
-  # GCC 12 reports false overlaps in std::string concatenation when optimising (its bug 105329).
+  # When optimising, GCC 12 reports false overlaps in std::string concatenation (its bug 105329)
+  # and values "maybe uninitialized" inside std::optional and std::variant (its bug 80635).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-maybe-uninitialized)
   endif()
   if(VORNIX_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
