@@ -165,28 +165,28 @@ std::optional<FontSpec> font(Cursor& cursor) {
     return cursor.fail(sizeWhat);
   }
   cursor.take();
-  std::size_t nextFlag = 0;
-  while (!cursor.atEnd() && !spec.color) {
+  // The effects and the colour, each at most once, in any order.
+  const QString what = QStringLiteral("bold, italic, underline, strikeout or #RRGGBB, once each");
+  while (!cursor.atEnd()) {
     const Token& token = cursor.peek();
-    const QString what =
-        QStringLiteral("bold, italic, underline, strikeout or #RRGGBB, in this order");
     if (token.kind != Token::Kind::Word) {
       return cursor.fail(what);
     }
-    const auto* flag = std::find_if(kFontFlags.begin() + static_cast<std::ptrdiff_t>(nextFlag),
-                                    kFontFlags.end(), [&token](const FontFlag& candidate) {
-                                      return token.text == QLatin1String(candidate.word);
-                                    });
+    const auto* flag =
+        std::find_if(kFontFlags.begin(), kFontFlags.end(), [&token](const FontFlag& candidate) {
+          return token.text == QLatin1String(candidate.word);
+        });
     if (flag != kFontFlags.end()) {
+      if (spec.*(flag->flag)) {
+        return cursor.fail(what);
+      }
       spec.*(flag->flag) = true;
-      nextFlag = static_cast<std::size_t>(flag - kFontFlags.begin()) + 1;
       cursor.take();
       continue;
     }
-    const auto color = token.text.size() == 7 && token.text.startsWith(u'#')
-                           ? token.text.mid(1).toUInt(&ok, 16)
-                           : (ok = false, 0U);
-    if (!ok) {
+    const bool isColor = token.text.size() == 7 && token.text.startsWith(u'#');
+    const uint color = isColor ? token.text.mid(1).toUInt(&ok, 16) : 0U;
+    if (!isColor || !ok || spec.color) {
       return cursor.fail(what);
     }
     spec.color = color;

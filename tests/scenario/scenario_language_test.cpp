@@ -101,7 +101,7 @@ TEST(ArgumentsTest, ReadsEachKind) {
 
 TEST(ArgumentsTest, ReadsAFontWithItsEffectsAndColour) {
   const auto parsed =
-      parse({ArgKind::Pane, ArgKind::Font}, R"(check "Courier New" 12.5 bold underline #FF0080)");
+      parse({ArgKind::Pane, ArgKind::Font}, R"(check "Courier New" 12.5 underline #FF0080 bold)");
   ASSERT_FALSE(parsed.error) << parsed.error->text().toStdString();
   const auto& font = std::get<FontSpec>(parsed.values[1]);
   EXPECT_EQ(font.face, QStringLiteral("Courier New"));
@@ -156,9 +156,13 @@ INSTANTIATE_TEST_SUITE_P(
                           "expected beep, message, prompt, open-dialog, save-dialog or "
                           "font-dialog; saw toast"},
         ArgumentErrorCase{{ArgKind::Font},
-                          "\"Arial\" 10 italic bold",
-                          "expected bold, italic, underline, strikeout or #RRGGBB, in this "
-                          "order; saw bold"}));
+                          "\"Arial\" 10 italic bold italic",
+                          "expected bold, italic, underline, strikeout or #RRGGBB, once each; "
+                          "saw italic"},
+        ArgumentErrorCase{{ArgKind::Font},
+                          "\"Arial\" 10 #12345",
+                          "expected bold, italic, underline, strikeout or #RRGGBB, once each; "
+                          "saw #12345"}));
 
 TEST(MatchTest, WildcardMatchesAnyTextButNotAnotherKindOrIcon) {
   const Event shown{Event::Kind::Message, QStringLiteral("Saved."), MessageIcon::Information, 3};

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -264,10 +265,18 @@ Outcome focus(Scene& scene, const Values& values) {
   if (!control || control->widget == nullptr) {
     return noControl(name);
   }
-  if (holdsFocus(control->widget)) {
+  // A window has the focus when it is the active window, whichever of its controls holds it.
+  if (control->widget->isWindow() ? control->widget->isActiveWindow()
+                                  : holdsFocus(control->widget)) {
     return std::nullopt;
   }
-  return mismatch(QStringLiteral("the focus on ") + name, QStringLiteral("it on ") + focusName());
+  const QWidget* active = QApplication::activeWindow();
+  return mismatch(
+      QStringLiteral("the focus on ") + name,
+      QStringLiteral("it on ") +
+          (control->widget->isWindow()
+               ? (active != nullptr ? active->objectName() : QStringLiteral("no window"))
+               : focusName()));
 }
 
 Outcome tab(Scene& scene, const Values& values) {
