@@ -5,11 +5,30 @@
 #include <cassert>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace vornix {
 namespace {
 
 bool isAscii(unsigned char byte) { return byte < 0x80; }
+
+// The offset of the first byte from `from` on that is not ASCII, or the size. Eight bytes at a
+// time: scripts are mostly ASCII and can be large.
+std::size_t nextNonAscii(std::string_view text, std::size_t from) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  std::size_t at = from;
+  for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, sizeof(word));
+    if ((word & kHighBits) != 0) {
+      break;
+    }
+  }
+  while (at < text.size() && isAscii(static_cast<unsigned char>(text[at]))) {
+    ++at;
+  }
+  return at;
+}
 
 // Decodes the UTF-8 sequence at `at`; invalid bytes decode as themselves so nothing is lost.
 char32_t decodeAt(std::string_view utf8, std::size_t at, std::size_t& length) {
@@ -63,30 +82,25 @@ void appendUtf8(std::string& out, char32_t value) {
 }  // namespace
 
 std::string latin1ToUtf8(std::string_view bytes) {
-  const auto firstHigh = std::find_if(bytes.begin(), bytes.end(), [](char c) {
-    return !isAscii(static_cast<unsigned char>(c));
-  });
-  if (firstHigh == bytes.end()) {
+  std::size_t at = nextNonAscii(bytes, 0);
+  if (at == bytes.size()) {
     return std::string(bytes);
   }
-  const auto highCount = static_cast<std::size_t>(std::count_if(
-      firstHigh, bytes.end(), [](char c) { return !isAscii(static_cast<unsigned char>(c)); }));
   std::string out;
-  out.reserve(bytes.size() + highCount);
-  out.append(bytes.begin(), firstHigh);
-  for (auto it = firstHigh; it != bytes.end(); ++it) {
-    appendUtf8(out, static_cast<unsigned char>(*it));
+  out.reserve(bytes.size() + bytes.size() / 8);
+  std::size_t copied = 0;
+  while (at < bytes.size()) {
+    out.append(bytes.substr(copied, at - copied));
+    appendUtf8(out, static_cast<unsigned char>(bytes[at]));
+    copied = at + 1;
+    at = nextNonAscii(bytes, copied);
   }
+  out.append(bytes.substr(copied));
   return out;
 }
 
 std::optional<Unencodable> findUnencodable(std::string_view utf8) {
-  std::size_t at = 0;
-  while (at < utf8.size()) {
-    if (isAscii(static_cast<unsigned char>(utf8[at]))) {
-      ++at;
-      continue;
-    }
+  for (std::size_t at = nextNonAscii(utf8, 0); at < utf8.size(); at = nextNonAscii(utf8, at)) {
     std::size_t length = 1;
     const char32_t value = decodeAt(utf8, at, length);
     if (value > 0xFF || length == 1) {
@@ -100,20 +114,16 @@ std::optional<Unencodable> findUnencodable(std::string_view utf8) {
 std::string utf8ToLatin1(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  std::size_t at = 0;
-  while (at < utf8.size()) {
-    const auto byte = static_cast<unsigned char>(utf8[at]);
-    if (isAscii(byte)) {
-      out.push_back(static_cast<char>(byte));
-      ++at;
-      continue;
-    }
+  std::size_t copied = 0;
+  for (std::size_t at = nextNonAscii(utf8, 0); at < utf8.size(); at = nextNonAscii(utf8, copied)) {
+    out.append(utf8.substr(copied, at - copied));
     std::size_t length = 1;
     const char32_t value = decodeAt(utf8, at, length);
     assert(value <= 0xFF);
     out.push_back(static_cast<char>(static_cast<unsigned char>(value)));
-    at += length;
+    copied = at + length;
   }
+  out.append(utf8.substr(std::min(copied, utf8.size())));
   return out;
 }
 

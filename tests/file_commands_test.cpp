@@ -16,6 +16,7 @@
 
 #include "documents/script_document.h"
 #include "support/scripted_interaction.h"
+#include "support/temp_folder.h"
 
 namespace vornix::testing {
 
@@ -39,48 +40,14 @@ using testing::openDialogEvent;
 using testing::promptEvent;
 using testing::saveDialogEvent;
 using testing::ScriptedInteraction;
+using testing::contentOf;
+using testing::TempFolder;
 
 const std::string kAutoexecPrompt =
     "The current autoexec file has changed.\r\n\r\nWould you like to save the changes?";
 const std::string kConfigPrompt =
     "The current config file has changed.\r\n\r\nWould you like to save the changes?";
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "vornix-commands-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      throw std::runtime_error("cannot create a temporary folder");
-    }
-    path_ = pattern;
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-  std::vector<std::string> names() const {
-    std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(path_)) {
-      found.push_back(entry.path().filename().string());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-  }
-
- private:
-  fs::path path_;
-};
-
-std::string contentOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void put(const std::string& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary)
@@ -515,6 +482,22 @@ TEST_P(EachDocument, SaveAsOntoAnExistingFileGoesThroughTheSaveDialog) {
   EXPECT_THAT(ui.takeEvents(),
               ElementsAre(saveDialogEvent(defaultName()), saveDialogEvent(defaultName())));
   EXPECT_EQ(contentOf(file), "newer");
+}
+
+TEST_F(FileCommandsTest, OpensAndSavesA100MiBScriptByteForByte) {
+  std::string content(100U << 20U, 'x');
+  for (std::size_t at = 0; at < content.size(); at += 4099) {
+    content[at] = static_cast<char>(at % 256);
+  }
+  const std::string file = folder.file("large.cfg");
+  put(file, content);
+  ui.answerFile(file);
+  commands.openAutoexec();
+  autoexec.markSaved();
+  put(file, "to be replaced");
+  commands.saveAutoexec();
+  ui.takeEvents();
+  EXPECT_TRUE(contentOf(file) == content);
 }
 
 TEST_F(FileCommandsTest, SaveAutoexecAsGivesSaveItsFile) {
