@@ -11,6 +11,7 @@ Program::Program(Interaction& interaction, ProgramClock& clock, UrlOpener openUr
       session_(interaction),
       mainWindow_(std::make_unique<MainWindow>(session_, interaction, std::move(openUrl))) {
   connect(splash_.get(), &SplashWindow::timer1Ticked, this, &Program::showMainWindow);
+  connect(splash_.get(), &SplashWindow::closed, this, &Program::activateMainWindow);
   connect(mainWindow_.get(), &MainWindow::ended, this, &Program::end);
   splash_->showCentred();
 }
@@ -31,6 +32,13 @@ void Program::showMainWindow() {
   splash_->keepFocus();
   splash_->activateWindow();
   splash_->raise();
+}
+
+// `splash_time`: with the splash window gone, the main window is the active window.
+void Program::activateMainWindow() {
+  if (mainWindow_->isVisible()) {
+    mainWindow_->activateWindow();
+  }
 }
 
 void Program::end() {

@@ -42,6 +42,7 @@ class Program : public QObject {
 
  private:
   void showMainWindow();
+  void activateMainWindow();
   void end();
 
   std::unique_ptr<SplashWindow> splash_;

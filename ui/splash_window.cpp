@@ -50,6 +50,7 @@ void SplashWindow::closeNow() {
   splashTime_->stop();
   closing_ = true;
   close();
+  emit closed();
 }
 
 void SplashWindow::paintEvent(QPaintEvent* event) {

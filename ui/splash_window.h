@@ -25,6 +25,7 @@ class SplashWindow : public QFrame {
 
  signals:
   void timer1Ticked();
+  void closed();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

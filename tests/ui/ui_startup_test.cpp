@@ -45,6 +45,7 @@ class StartupTest : public QObject {
     clock.advance(1);
     QVERIFY(!splash.isVisible());
     QVERIFY(window.isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
 
     // Neither timer ticks again once the splash window has closed.
     window.hide();
