@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "ui/font_dialog.h"
 #include "ui/main_window.h"
@@ -25,6 +26,17 @@ std::optional<std::string> chosen(const QString& fileName) {
   return QFile::encodeName(fileName).toStdString();
 }
 
+// Shows a box until the user answers it, then gives the activation back to the window that had
+// it, whatever the window manager does, so that the focus can go back to a control there.
+int showModal(QMessageBox& box) {
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  const int answer = box.exec();
+  if (active != nullptr) {
+    active->activateWindow();
+  }
+  return answer;
+}
+
 }  // namespace
 
 void QtInteraction::beep() {
@@ -32,11 +44,11 @@ void QtInteraction::beep() {
 }
 
 void QtInteraction::message(std::string_view text, MessageIcon icon) {
-  makeMessageBox(text, icon, findMainWindow())->exec();
+  showModal(*makeMessageBox(text, icon, findMainWindow()));
 }
 
 PromptAnswer QtInteraction::prompt(std::string_view text) {
-  return promptAnswerOf(makePromptBox(text, findMainWindow())->exec());
+  return promptAnswerOf(showModal(*makePromptBox(text, findMainWindow())));
 }
 
 std::optional<std::string> QtInteraction::openFile(std::string_view preset) {

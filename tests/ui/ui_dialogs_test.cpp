@@ -1,18 +1,73 @@
 // The Qt dialogs behind the program's questions, and the clock that tests move on.
+#include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "ui/font_dialog.h"
+#include "ui/main_window.h"
 #include "ui/message_boxes.h"
+#include "ui/program.h"
 #include "ui/program_clock.h"
+#include "ui/qt_interaction.h"
+#include "window_interaction.h"
 
 namespace vornix::testing {
+
+namespace {
+
+// Presses a key in the next modal dialog once it is shown, and remembers its text.
+void answerNextDialog(Qt::Key key, QString& seen) {
+  QTimer::singleShot(0, [key, &seen] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog == nullptr) {
+      answerNextDialog(key, seen);
+      return;
+    }
+    if (const auto* box = qobject_cast<QMessageBox*>(dialog)) {
+      seen = box->windowTitle() + u'|' + box->text();
+    }
+    QTest::keyClick(dialog, key);
+  });
+}
+
+}  // namespace
 
 class DialogsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void theRealDialogsAnswerForTheUser() {
+    QtInteraction interaction;
+    ManualProgramClock clock;
+    Program program(interaction, clock);
+    clock.advance(3000);
+    MainWindow& window = program.mainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    program.session().autoexec().setText("alias \"used\" \"slot1\"\r\n");
+    auto* weapons = window.findChild<QCheckBox*>(QStringLiteral("Check6"));
+    QTest::mouseClick(weapons, Qt::LeftButton);
+    auto* alias = window.findChild<QWidget*>(QStringLiteral("alias"));
+    showTabOf(window, alias);
+    QTest::mouseClick(alias, Qt::LeftButton);
+    QTest::keyClicks(alias, "used");
+
+    // A refusal: the message box, then the focus back in the box that was left.
+    QString seen;
+    answerNextDialog(Qt::Key_Return, seen);
+    QTest::keyClick(alias, Qt::Key_Tab);
+    QVERIFY(seen.startsWith(QStringLiteral("Vornix|")));
+    QTRY_COMPARE(QApplication::focusWidget(), alias);
+
+    // Escape at the prompt of a close request answers Cancel: the window stays open.
+    answerNextDialog(Qt::Key_Escape, seen);
+    QVERIFY(!window.close());
+    QVERIFY(seen.contains(QStringLiteral("Would you like to save the changes?")));
+    QVERIFY(program.isRunning());
+  }
+
   void messageBoxesHaveOneOkButton() {
     const std::pair<MessageIcon, QMessageBox::Icon> icons[] = {
         {MessageIcon::Information, QMessageBox::Information},
