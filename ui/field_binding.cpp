@@ -143,10 +143,16 @@ void FieldBinding::bindText(std::string_view name, Text ComposerState::*field, Q
       box->setEnabled((state.*field).enabled);
     });
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+    // A price label's accessible name says what it prices; its amount reaches a screen reader
+    // as the description.
     shows_.emplace_back([&state, field, label] {
       const QString text = qt((state.*field).text);
       if (label->text() != text) {
         label->setText(text);
+      }
+      const QString amount = tr("%1 dollars").arg(text);
+      if (label->accessibleDescription() != amount) {
+        label->setAccessibleDescription(amount);
       }
       label->setEnabled((state.*field).enabled);
     });

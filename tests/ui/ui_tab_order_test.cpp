@@ -241,6 +241,10 @@ class TabOrderTest : public QObject {
     QWidget* widget = started_->window().findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
     QCOMPARE(accessibleName(widget), name);
+    if (control.endsWith(QLatin1String("_cost"))) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+      QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("0 dollars"));
+    }
   }
 
   void aboutWindowIsWalkedFromTopToBottom() {
