@@ -253,7 +253,8 @@ void FieldBinding::bindControl(std::string_view name, Control ComposerState::*fi
 // The focus leaves a control when it moves to another control of the window. Opening the
 // control's own list, a message box taking the focus, another window or the menu bar is no leaving.
 bool FieldBinding::isLeaving(const QObject* watched, const QEvent* event) const {
-  if (event->type() != QEvent::FocusOut || showing_ || programFocus_) {
+  // A hidden window (closed, or being destroyed) has no user in it.
+  if (event->type() != QEvent::FocusOut || showing_ || programFocus_ || !window_.isVisible()) {
     return false;
   }
   const auto reason = static_cast<const QFocusEvent*>(event)->reason();
