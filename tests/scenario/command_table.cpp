@@ -9,6 +9,8 @@
 namespace vornix::scenario {
 namespace {
 
+// The program already stands at its start: the runner leaves start-up to a file that begins with
+// `startup`, whose later `wait` lines move the clock.
 Outcome startup(Scene& /*scene*/, const Values& /*values*/) {
   return std::nullopt;
 }

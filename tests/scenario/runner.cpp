@@ -9,8 +9,7 @@
 namespace vornix::scenario {
 namespace {
 
-std::optional<Failure> play(Scene& scene, const std::vector<Step>& steps) {
-  DialogWatch watch;
+std::optional<Failure> play(Scene& scene, DialogWatch& watch, const std::vector<Step>& steps) {
   ScenarioInteraction& interaction = scene.interaction();
   for (const Step& step : steps) {
     interaction.setLine(step.line);
@@ -49,6 +48,7 @@ std::optional<Failure> runScenario(const QString& path) {
     return *failure;
   }
   const auto& steps = std::get<std::vector<Step>>(read);
+  DialogWatch watch;
   Scene scene;
   if (!scene.isReady()) {
     return Failure{0, QStringLiteral("a fresh working folder"), QStringLiteral("none made")};
@@ -56,7 +56,7 @@ std::optional<Failure> runScenario(const QString& path) {
   if (steps.empty() || steps.front().command->phase != Phase::Startup) {
     scene.finishStartup();
   }
-  return play(scene, steps);
+  return play(scene, watch, steps);
 }
 
 }  // namespace vornix::scenario
