@@ -59,7 +59,9 @@ TEST(ScenarioSuiteTest, EveryEventIsExpectedByAScenario) {
     const auto read = readScenario(path);
     if (const auto* steps = std::get_if<std::vector<Step>>(&read)) {
       for (const Step& step : *steps) {
-        if (const auto* pattern = std::get_if<EventPattern>(&step.values.front())) {
+        const auto* pattern =
+            step.values.empty() ? nullptr : std::get_if<EventPattern>(&step.values.front());
+        if (pattern != nullptr) {
           expected.insert(pattern->kind);
         }
       }
