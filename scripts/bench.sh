@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in release mode, generates the data, runs each goal's pair side by side
 # and prints one table: goal, ours, reference, ratio, met or not. Figures are milliseconds unless
-# a row says otherwise.
+# a row says otherwise. Takes about ten minutes: the panes take a 64 MiB text many times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
@@ -11,7 +11,9 @@ cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNIX_BUILD_TES
 cmake --build build/bench
 bin=build/bench/bench
 data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
+# What the Qt programs say on the way is shown only when something fails.
+log="$data/log"
+trap 'status=$?; if ((status != 0)) && [ -s "$log" ]; then cat "$log" >&2; fi; rm -rf "$data"' EXIT
 "$bin/make_script" 64 "$data/script64.cfg"
 
 rows=()
@@ -20,6 +22,8 @@ row() {
   rows+=("$(awk -v g="$1" -v o="$2" -v r="$3" -v l="$4" 'BEGIN {
     ratio = o / r; printf "%s|%.2f|%.2f|%.2f|%s", g, o, r, ratio, (ratio <= l ? "met" : "NOT met") }')")
 }
+
+mib() { awk '{ printf "%.1f", $1 / 1024 }'; }
 
 # The median real time in milliseconds of one Google Benchmark, by name.
 benchmark_ms() {
@@ -47,8 +51,33 @@ row "1 find, 64 MiB, vs grep -c -w -i -F" "$(benchmark_ms findAbsentBindHead/64)
 row "2 insertion, 2 x 64 MiB, vs one copy of each" "$(benchmark_ms insertWeaponsOnly/64)" \
   "$(benchmark_ms copyBothDocuments/64)" 2.0
 
-printf '\n%-52s %10s %10s %7s  %s\n' goal ours reference ratio result
+# The panes against a bare QPlainTextEdit, measured side by side in one process; each line of its
+# output reads: KEY ours FIGURE reference FIGURE UNIT.
+"$bin/pane_bench" >"$data/panes" 2>>"$log"
+pane_row() {
+  local ours reference
+  read -r ours reference < <(awk -v key="$1" '$1 == key { print $3, $5 }' "$data/panes")
+  row "$2" "$ours" "$reference" "$3"
+}
+pane_row insert_top_pane_ms "2 pane follows the alias line, 64 MiB, vs QPlainTextEdit" 1.5
+pane_row insert_end_pane_ms "2 pane follows the bind line, 64 MiB, vs QPlainTextEdit" 1.5
+pane_row key_press_1MiB_us "3 key press, 1 MiB pane, vs QPlainTextEdit (us)" 1.5
+pane_row key_press_16MiB_us "3 key press, 16 MiB pane, vs QPlainTextEdit (us)" 1.5
+pane_row open_file_ms "3 open a 64 MiB file into its pane, vs setPlainText" 1.5
+
+# Start-up, timed from outside: from just before the process is created to its window's first
+# show event, the best of seven runs; then the resident memory at idle, the median.
+"$bin/startup_launcher" 7 "$bin/startup_probe" >"$data/ours" 2>>"$log"
+"$bin/startup_launcher" 7 "$bin/minimal_window" >"$data/minimal" 2>>"$log"
+field() { awk -v name="$2" -v column="$3" '$1 == name { print $column }' "$data/$1"; }
+row "4 start-up to the splash shown, vs a minimal Qt window" "$(field ours startup_ms 2)" \
+  "$(field minimal startup_ms 2)" 1.3
+row "4 idle memory, vs a minimal Qt window (MiB)" "$(field ours idle_rss_kib 2 | mib)" \
+  "$(field minimal idle_rss_kib 2 | mib)" 1.3
+pane_row memory_holding_file_mib "5 memory holding 64 MiB, vs QPlainTextEdit (MiB)" 1.3
+
+printf '\n%-58s %10s %10s %7s  %s\n' goal ours reference ratio result
 for line in "${rows[@]}"; do
   IFS='|' read -r goal ours reference ratio result <<<"$line"
-  printf '%-52s %10s %10s %7s  %s\n' "$goal" "$ours" "$reference" "$ratio" "$result"
+  printf '%-58s %10s %10s %7s  %s\n' "$goal" "$ours" "$reference" "$ratio" "$result"
 done

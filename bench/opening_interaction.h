@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "documents/interaction.h"
+
+namespace vornix::bench {
+
+// A user who picks one file in every open dialog, presses OK at every message, discards unsaved
+// changes and cancels every other dialog.
+class OpeningInteraction final : public Interaction {
+ public:
+  explicit OpeningInteraction(std::string file = {}) : file_(std::move(file)) {}
+
+  void beep() override {}
+  void message(std::string_view /*text*/, MessageIcon /*icon*/) override {}
+  PromptAnswer prompt(std::string_view /*text*/) override { return PromptAnswer::No; }
+  std::optional<std::string> openFile(std::string_view /*preset*/) override { return file_; }
+  std::optional<std::string> saveFile(std::string_view /*preset*/) override { return {}; }
+  std::optional<FontChoice> chooseFont(const FontChoice& /*current*/) override { return {}; }
+  void focus(std::string_view /*control*/) override {}
+
+ private:
+  std::string file_;
+};
+
+}  // namespace vornix::bench
