@@ -10,7 +10,9 @@
 namespace vornix {
 namespace {
 
-bool isAscii(unsigned char byte) { return byte < 0x80; }
+bool isAscii(unsigned char byte) {
+  return byte < 0x80;
+}
 
 // The offset of the first byte from `from` on that is not ASCII, or the size. Eight bytes at a
 // time: scripts are mostly ASCII and can be large.
@@ -28,37 +30,6 @@ std::size_t nextNonAscii(std::string_view text, std::size_t from) {
     ++at;
   }
   return at;
-}
-
-// Decodes the UTF-8 sequence at `at`; invalid bytes decode as themselves so nothing is lost.
-char32_t decodeAt(std::string_view utf8, std::size_t at, std::size_t& length) {
-  const auto lead = static_cast<unsigned char>(utf8[at]);
-  int continuation = 0;
-  char32_t value = lead;
-  if (lead >= 0xF0 && lead < 0xF8) {
-    continuation = 3;
-    value = lead & 0x07U;
-  } else if (lead >= 0xE0) {
-    continuation = 2;
-    value = lead & 0x0FU;
-  } else if (lead >= 0xC0) {
-    continuation = 1;
-    value = lead & 0x1FU;
-  }
-  if (continuation > 0 && at + static_cast<std::size_t>(continuation) >= utf8.size()) {
-    length = 1;
-    return lead;
-  }
-  for (int i = 1; i <= continuation; ++i) {
-    const auto next = static_cast<unsigned char>(utf8[at + static_cast<std::size_t>(i)]);
-    if ((next & 0xC0U) != 0x80U) {
-      length = 1;
-      return lead;
-    }
-    value = (value << 6U) | (next & 0x3FU);
-  }
-  length = static_cast<std::size_t>(continuation) + 1;
-  return value;
 }
 
 void appendUtf8(std::string& out, char32_t value) {
@@ -81,6 +52,37 @@ void appendUtf8(std::string& out, char32_t value) {
 
 }  // namespace
 
+Decoded decodeUtf8(std::string_view utf8, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(utf8[at]);
+  const Decoded itself{lead, 1};
+  std::size_t continuation = 0;
+  char32_t value = lead;
+  if (lead < 0x80 || lead >= 0xF8 || lead < 0xC0) {
+    return itself;
+  }
+  if (lead >= 0xF0) {
+    continuation = 3;
+    value = lead & 0x07U;
+  } else if (lead >= 0xE0) {
+    continuation = 2;
+    value = lead & 0x0FU;
+  } else {
+    continuation = 1;
+    value = lead & 0x1FU;
+  }
+  if (at + continuation >= utf8.size()) {
+    return itself;
+  }
+  for (std::size_t i = 1; i <= continuation; ++i) {
+    const auto next = static_cast<unsigned char>(utf8[at + i]);
+    if ((next & 0xC0U) != 0x80U) {
+      return itself;
+    }
+    value = (value << 6U) | (next & 0x3FU);
+  }
+  return {value, continuation + 1};
+}
+
 std::string latin1ToUtf8(std::string_view bytes) {
   std::size_t at = nextNonAscii(bytes, 0);
   if (at == bytes.size()) {
@@ -101,12 +103,11 @@ std::string latin1ToUtf8(std::string_view bytes) {
 
 std::optional<Unencodable> findUnencodable(std::string_view utf8) {
   for (std::size_t at = nextNonAscii(utf8, 0); at < utf8.size(); at = nextNonAscii(utf8, at)) {
-    std::size_t length = 1;
-    const char32_t value = decodeAt(utf8, at, length);
-    if (value > 0xFF || length == 1) {
-      return Unencodable{value, at};
+    const Decoded decoded = decodeUtf8(utf8, at);
+    if (decoded.character > 0xFF || decoded.length == 1) {
+      return Unencodable{decoded.character, at};
     }
-    at += length;
+    at += decoded.length;
   }
   return std::nullopt;
 }
@@ -117,11 +118,10 @@ std::string utf8ToLatin1(std::string_view utf8) {
   std::size_t copied = 0;
   for (std::size_t at = nextNonAscii(utf8, 0); at < utf8.size(); at = nextNonAscii(utf8, copied)) {
     out.append(utf8.substr(copied, at - copied));
-    std::size_t length = 1;
-    const char32_t value = decodeAt(utf8, at, length);
-    assert(value <= 0xFF);
-    out.push_back(static_cast<char>(static_cast<unsigned char>(value)));
-    copied = at + length;
+    const Decoded decoded = decodeUtf8(utf8, at);
+    assert(decoded.character <= 0xFF);
+    out.push_back(static_cast<char>(static_cast<unsigned char>(decoded.character)));
+    copied = at + decoded.length;
   }
   out.append(utf8.substr(std::min(copied, utf8.size())));
   return out;

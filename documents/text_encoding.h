@@ -10,6 +10,14 @@ namespace vornix {
 
 std::string latin1ToUtf8(std::string_view bytes);
 
+// The character that starts at byte `at` and its length in bytes. A byte that starts no valid
+// sequence decodes as itself, one byte long, so that nothing is lost.
+struct Decoded {
+  char32_t character = 0;
+  std::size_t length = 1;
+};
+Decoded decodeUtf8(std::string_view utf8, std::size_t at);
+
 // The first character that one byte cannot hold, with its place in the UTF-8 text.
 struct Unencodable {
   char32_t character = 0;

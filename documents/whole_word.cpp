@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "text_encoding.h"
+
 namespace vornix {
 namespace {
 
@@ -25,40 +27,12 @@ unsigned char foldByte(unsigned char byte, unsigned char previous) {
   return byte;
 }
 
-char32_t decodeForward(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  if (lead < 0x80) {
-    return lead;
-  }
-  std::size_t length = 1;
-  char32_t value = 0;
-  if (lead >= 0xF0) {
-    length = 4;
-    value = lead & 0x07U;
-  } else if (lead >= 0xE0) {
-    length = 3;
-    value = lead & 0x0FU;
-  } else if (lead >= 0xC0) {
-    length = 2;
-    value = lead & 0x1FU;
-  } else {
-    return lead;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if (at + i >= text.size() || !isContinuation(static_cast<unsigned char>(text[at + i]))) {
-      return lead;
-    }
-    value = (value << 6U) | (static_cast<unsigned char>(text[at + i]) & 0x3FU);
-  }
-  return value;
-}
-
 char32_t decodeBackward(std::string_view text, std::size_t end) {
   std::size_t start = end - 1;
   while (start > 0 && end - start < 4 && isContinuation(static_cast<unsigned char>(text[start]))) {
     --start;
   }
-  return decodeForward(text, start);
+  return decodeUtf8(text, start).character;
 }
 
 bool matchesAt(std::string_view text, std::size_t at, std::string_view word) {
@@ -81,7 +55,7 @@ bool standsAlone(std::string_view text, std::size_t at, std::size_t length) {
     return false;
   }
   const std::size_t end = at + length;
-  return end >= text.size() || !isWordCharacter(decodeForward(text, end));
+  return end >= text.size() || !isWordCharacter(decodeUtf8(text, end).character);
 }
 
 // Scans for either of two bytes at memchr speed, keeping the next place of each.
