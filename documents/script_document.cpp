@@ -27,6 +27,7 @@ void ScriptDocument::setText(std::string text) {
     text_.reserve(text_.size() + kHeadroom);
   }
   ++revision_;
+  lastInsertion_.reset();
 }
 
 void ScriptDocument::insert(std::size_t at, std::string_view text) {
@@ -36,11 +37,13 @@ void ScriptDocument::insert(std::size_t at, std::string_view text) {
   }
   text_.insert(at, text);
   ++revision_;
+  lastInsertion_ = Insertion{at, std::string(text), revision_};
 }
 
 void ScriptDocument::edit(std::size_t at, std::size_t removed, std::string_view inserted) {
   assert(at <= text_.size() && removed <= text_.size() - at);
   text_.replace(at, removed, inserted);
+  lastInsertion_.reset();
 }
 
 std::optional<std::size_t> ScriptDocument::findWholeWord(std::string_view word) const {
@@ -48,7 +51,8 @@ std::optional<std::size_t> ScriptDocument::findWholeWord(std::string_view word) 
 }
 
 std::string ScriptDocument::unsavedChangesPrompt() const {
-  return "The current " + kindName_ + " file has changed.\r\n\r\nWould you like to save the changes?";
+  return "The current " + kindName_ +
+         " file has changed.\r\n\r\nWould you like to save the changes?";
 }
 
 }  // namespace vornix

@@ -22,10 +22,22 @@ class ScriptDocument {
   void insert(std::size_t at, std::string_view text);
   // The user's typing in the pane, as the pane's new whole text or as one replaced stretch of
   // `removed` bytes at `at`; the pane shows it already.
-  void setTextFromPane(std::string text) { text_ = std::move(text); }
+  void setTextFromPane(std::string text) {
+    text_ = std::move(text);
+    lastInsertion_.reset();
+  }
   void edit(std::size_t at, std::size_t removed, std::string_view inserted);
   // Counts the changes that did not come from the pane, so the pane knows when to reload.
   std::uint64_t revision() const { return revision_; }
+
+  // The program's last insertion, kept while it is the document's last change of any kind: a
+  // pane that shows the text from just before it takes the inserted bytes alone.
+  struct Insertion {
+    std::size_t at = 0;
+    std::string text;
+    std::uint64_t revision = 0;  // the revision it made
+  };
+  const std::optional<Insertion>& lastInsertion() const { return lastInsertion_; }
 
   bool isChanged() const { return text_ != snapshot_; }
   void markSaved() { snapshot_ = text_; }
@@ -51,6 +63,7 @@ class ScriptDocument {
   std::string defaultFileName_;
   std::string kindName_;
   std::uint64_t revision_ = 0;
+  std::optional<Insertion> lastInsertion_;
 };
 
 }  // namespace vornix

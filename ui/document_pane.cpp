@@ -6,11 +6,21 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <string>
+#include <string_view>
 
 #include "documents/script_document.h"
 #include "ui/pane_text.h"
 
 namespace vornix {
+namespace {
+
+// A CR at the end of one stretch and an LF at the start of the next make one line break together,
+// where the pane shows each stretch's own break.
+bool joinsLineBreak(std::string_view first, std::string_view second) {
+  return !first.empty() && !second.empty() && first.back() == '\r' && second.front() == '\n';
+}
+
+}  // namespace
 
 DocumentPane::DocumentPane(QWidget* parent) : QPlainTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -26,9 +36,49 @@ void DocumentPane::attach(ScriptDocument& document) {
 }
 
 void DocumentPane::reloadIfChanged() {
-  if (document_ != nullptr && shownRevision_ != document_->revision()) {
+  if (document_ != nullptr && shownRevision_ != document_->revision() && !showLastInsertion()) {
     reload();
   }
+}
+
+// A line put at the top or the end of a large script costs the pane that line alone. The result is
+// what a reload shows: no undo reaches back past the program's change, and the cursor is at the
+// top.
+bool DocumentPane::showLastInsertion() {
+  const auto& insertion = document_->lastInsertion();
+  if (!insertion || !shownRevision_ || *shownRevision_ + 1 != insertion->revision) {
+    return false;
+  }
+  const std::string_view text = document_->text();
+  const std::string_view inserted = insertion->text;
+  const std::size_t end = insertion->at + inserted.size();
+  const std::string_view before = text.substr(0, insertion->at);
+  const std::string_view after = text.substr(end);
+  if (joinsLineBreak(before, inserted) || joinsLineBreak(inserted, after)) {
+    return false;
+  }
+  int position = 0;
+  if (!before.empty()) {
+    if (!after.empty()) {
+      return false;
+    }
+    position = units_;
+  }
+  QTextDocument& shown = *QPlainTextEdit::document();
+  const bool undo = shown.isUndoRedoEnabled();
+  reloading_ = true;
+  shown.setUndoRedoEnabled(false);
+  QTextCursor cursor(&shown);
+  cursor.setPosition(position);
+  cursor.insertText(pane_text::fromDocument(inserted));
+  shown.setUndoRedoEnabled(undo);
+  reloading_ = false;
+  setTextCursor(QTextCursor(&shown));
+  shownRevision_ = insertion->revision;
+  units_ = shown.characterCount() - 1;
+  knownLine_ = 0;
+  knownStart_ = 0;
+  return true;
 }
 
 void DocumentPane::reload() {

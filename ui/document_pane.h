@@ -10,7 +10,8 @@ namespace vornix {
 class ScriptDocument;
 
 // The visible text of a script document. What the user types reaches the document at once, as the
-// stretch that changed; the pane reloads the whole text only after the program changed it.
+// stretch that changed; after the program changed the document, the pane takes just the lines it
+// inserted at the top or the end, and the whole text anew after any other change.
 class DocumentPane : public QPlainTextEdit {
   Q_OBJECT
 
@@ -28,6 +29,7 @@ class DocumentPane : public QPlainTextEdit {
 
  private:
   void reload();
+  bool showLastInsertion();
   void takeChange(int position, int removed, int added);
   bool takeChangeAsStretch(int position, int removed, int added);
   void takeWholeText();

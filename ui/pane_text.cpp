@@ -42,10 +42,21 @@ Sequence sequenceOf(unsigned char lead) {
 
 }  // namespace
 
+// One pass, in place: the text only shrinks. (QString::replace() moves the whole rest of the text
+// for every thousand line breaks, which makes a large script take seconds.)
 QString fromDocument(std::string_view utf8) {
   QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(u'\r', u'\n');
+  QChar* const begin = text.data();
+  QChar* const end = begin + text.size();
+  QChar* out = std::find(begin, end, QChar(u'\r'));
+  for (QChar* in = out; in != end;) {
+    *out++ = u'\n';
+    in += in + 1 != end && in[1] == u'\n' ? 2 : 1;
+    QChar* const nextBreak = std::find(in, end, QChar(u'\r'));
+    out = std::copy(in, nextBreak, out);
+    in = nextBreak;
+  }
+  text.truncate(out - begin);
   return text;
 }
 

@@ -92,6 +92,43 @@ class PaneTest : public QObject {
     QCOMPARE(pane_->toPlainText(), QStringLiteral("new\ntext"));
   }
 
+  // The pane takes the program's insertions as if it took the whole text anew: the same text,
+  // nothing to undo, the cursor at the top, and typing goes on from there.
+  void followsTheProgramsInsertions() {
+    constexpr std::size_t kEnd = std::string::npos;
+    const struct {
+      const char* text;
+      std::size_t at;
+      const char* inserted;
+      bool reloadBetween;  // the pane follows each of the two insertions, or both at once
+    } cases[] = {
+        {"a\r\nb", 0, "alias x\r\n\r\n", true},
+        {"a\r\nb", kEnd, "\r\nbind y", true},
+        {"a\r\nb", kEnd, "\r\nbind y", false},
+        {"", 0, "\xC3\xA9\r\n", true},
+        {"a\r", kEnd, "\nb", true},  // the seams make one CR LF
+        {"\nb", 0, "a\r", true},
+        {"ab", 1, "\r\n", true},
+    };
+    for (const auto& c : cases) {
+      load(c.text);
+      for (int insertion = 0; insertion < 2; ++insertion) {
+        document_.insert(c.at == kEnd ? document_.text().size() : c.at, c.inserted);
+        if (c.reloadBetween || insertion == 1) {
+          pane_->reloadIfChanged();
+        }
+      }
+      const std::string expected = document_.text();
+      QCOMPARE(pane_->toPlainText(), pane_text::fromDocument(expected));
+      QVERIFY(!pane_->document()->isUndoAvailable());
+      QCOMPARE(pane_->textCursor().position(), 0);
+      QTest::keyClicks(pane_.get(), "z");
+      moveTo(pane_->document()->characterCount() - 1);
+      QTest::keyClicks(pane_.get(), "w");
+      QCOMPARE(document_.text(), "z" + expected + "w");
+    }
+  }
+
   void largeDocumentsTakeEditsInPlace() {
     std::string text;
     for (int line = 0; line < 100000; ++line) {
