@@ -2,7 +2,8 @@
 // following an insertion, one key press, opening a large file, and the resident memory of a
 // process holding a large document.
 //   pane_bench [--small]             one line per pair: KEY ours X reference Y UNIT
-//   pane_bench --hold ours|bare FILE (started by the memory pair) "rss_kib_empty N", "rss_kib N"
+//   pane_bench --hold ours|bare|bare-scroll-bar-on FILE
+//                                    (started by the memory pairs) "rss_kib_empty N", "rss_kib N"
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -298,8 +299,14 @@ int holdInProgram(const QString& file) {
   return 0;
 }
 
-int holdInBareEditor(const QString& file) {
+// `scrollBarAlwaysOn` as the panes have it: a bare editor whose scroll bar appears only once the
+// text is in grows narrower then and lays out every line again, which costs it a text layout per
+// line.
+int holdInBareEditor(const QString& file, bool scrollBarAlwaysOn) {
   QPlainTextEdit edit;
+  if (scrollBarAlwaysOn) {
+    edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  }
   show(edit);
   QTest::qWait(200);
   printResident("rss_kib_empty");
@@ -331,7 +338,9 @@ int compare(const Sizes& sizes) {
   openFile(sizes, file);
   const std::vector<double> ours = residentHolding("ours", file);
   const std::vector<double> bare = residentHolding("bare", file);
+  const std::vector<double> bareScrollBarOn = residentHolding("bare-scroll-bar-on", file);
   report("memory_holding_file_mib", ours, bare, "MiB");
+  report("memory_scroll_bar_on_mib", ours, bareScrollBarOn, "MiB");
   return 0;
 }
 
@@ -342,8 +351,10 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() == 4 && arguments[1] == QLatin1String("--hold")) {
-    return arguments[2] == QLatin1String("ours") ? vornix::bench::holdInProgram(arguments[3])
-                                                 : vornix::bench::holdInBareEditor(arguments[3]);
+    return arguments[2] == QLatin1String("ours")
+               ? vornix::bench::holdInProgram(arguments[3])
+               : vornix::bench::holdInBareEditor(
+                     arguments[3], arguments[2] == QLatin1String("bare-scroll-bar-on"));
   }
   return vornix::bench::compare(
       arguments.contains(QLatin1String("--small")) ? vornix::bench::kSmall : vornix::bench::kFull);

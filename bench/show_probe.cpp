@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -14,11 +15,19 @@ namespace vornix::bench {
 ShowProbe::ShowProbe(QApplication& application, QString windowName, int idleMs)
     : windowName_(std::move(windowName)) {
   application.installEventFilter(this);
-  QTimer::singleShot(idleMs, this, [] {
-    std::printf("idle_rss_kib %zu\n", residentKib());
-    std::fflush(stdout);
-    QCoreApplication::exit(0);
-  });
+  QTimer::singleShot(idleMs, this, &ShowProbe::reportIdle);
+}
+
+// Showing a window runs the event loop for a moment, before the program's own loop has started:
+// the report waits for that loop, so that it can end it.
+void ShowProbe::reportIdle() {
+  if (QThread::currentThread()->loopLevel() == 0) {
+    QTimer::singleShot(10, this, &ShowProbe::reportIdle);
+    return;
+  }
+  std::printf("idle_rss_kib %zu\n", residentKib());
+  std::fflush(stdout);
+  QCoreApplication::exit(0);
 }
 
 bool ShowProbe::eventFilter(QObject* watched, QEvent* event) {

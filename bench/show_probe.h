@@ -20,6 +20,8 @@ class ShowProbe : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void reportIdle();
+
   QString windowName_;
   bool shown_ = false;
 };

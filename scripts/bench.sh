@@ -75,6 +75,7 @@ row "4 start-up to the splash shown, vs a minimal Qt window" "$(field ours start
 row "4 idle memory, vs a minimal Qt window (MiB)" "$(field ours idle_rss_kib 2 | mib)" \
   "$(field minimal idle_rss_kib 2 | mib)" 1.3
 pane_row memory_holding_file_mib "5 memory holding 64 MiB, vs QPlainTextEdit (MiB)" 1.3
+pane_row memory_scroll_bar_on_mib "5 the same, vs QPlainTextEdit, scroll bar always on" 1.3
 
 printf '\n%-58s %10s %10s %7s  %s\n' goal ours reference ratio result
 for line in "${rows[@]}"; do

@@ -8,6 +8,11 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 jobs="$(nproc)"
 
 bash scripts/build.sh ci
+# The benchmarks build in the same tree, and the suite starts each of them once on tiny sizes
+# (label bench): a smoke run that shows they still build and start. Their figures come from
+# scripts/bench.sh.
+cmake --preset ci -DVORNIX_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build --preset ci
 ctest --preset ci --parallel "$jobs"
 
 bash scripts/build.sh sanitize
