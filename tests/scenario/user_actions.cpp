@@ -205,37 +205,43 @@ Outcome choose(Scene& scene, const Values& values) {
                   QStringLiteral("another kind of control"));
 }
 
-Outcome type(Scene& scene, const Values& values) {
-  const QString& name = textAt(values, 0);
+// The control that `type` and `erase` act on, once it has the focus; or why it cannot take typing.
+struct TypingTarget {
+  QWidget* widget = nullptr;
+  Outcome failure;
+};
+
+TypingTarget focusForTyping(Scene& scene, const QString& name) {
   const Usable usable = usableControl(scene, name);
   if (!usable.control || usable.control->widget == nullptr) {
-    return usable.failure
-               ? usable.failure
-               : mismatch(name + QStringLiteral(" to take typing"), QStringLiteral("a menu item"));
+    return {nullptr, usable.failure ? usable.failure
+                                    : mismatch(name + QStringLiteral(" to take typing"),
+                                               QStringLiteral("a menu item"))};
   }
   QWidget* widget = usable.control->widget;
   if (auto failure = takeFocusForTyping(widget, name)) {
-    return failure;
+    return {nullptr, failure};
   }
-  moveToEnd(widget);
-  typeText(widget, textAt(values, 1));
+  return {widget, std::nullopt};
+}
+
+Outcome type(Scene& scene, const Values& values) {
+  const TypingTarget target = focusForTyping(scene, textAt(values, 0));
+  if (target.widget == nullptr) {
+    return target.failure;
+  }
+  moveToEnd(target.widget);
+  typeText(target.widget, textAt(values, 1));
   return std::nullopt;
 }
 
 Outcome erase(Scene& scene, const Values& values) {
-  const QString& name = textAt(values, 0);
-  const Usable usable = usableControl(scene, name);
-  if (!usable.control || usable.control->widget == nullptr) {
-    return usable.failure
-               ? usable.failure
-               : mismatch(name + QStringLiteral(" to take typing"), QStringLiteral("a menu item"));
+  const TypingTarget target = focusForTyping(scene, textAt(values, 0));
+  if (target.widget == nullptr) {
+    return target.failure;
   }
-  QWidget* widget = usable.control->widget;
-  if (auto failure = takeFocusForTyping(widget, name)) {
-    return failure;
-  }
-  pressKey(widget, Qt::Key_A, QString(), Qt::ControlModifier);
-  pressKey(widget, Qt::Key_Delete);
+  pressKey(target.widget, Qt::Key_A, QString(), Qt::ControlModifier);
+  pressKey(target.widget, Qt::Key_Delete);
   Scene::settle();
   return std::nullopt;
 }
