@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,12 @@ struct Sizes {
   std::size_t fileMib;                 // the file opened, and held by the memory pair
   std::array<std::size_t, 2> typeMib;  // the documents typed into
   int presses;                         // key presses per document size
-  int repeats;                         // insertions and openings
+  int insertions;                      // of a line into each of the two documents
+  int openings;
 };
 
-constexpr Sizes kFull{64, 64, {1, 16}, 201, 5};
-constexpr Sizes kSmall{1, 1, {1, 1}, 3, 1};
+constexpr Sizes kFull{64, 64, {1, 16}, 201, 31, 5};
+constexpr Sizes kSmall{1, 1, {1, 1}, 3, 1, 1};
 
 [[noreturn]] void fail(const char* what) {
   std::fprintf(stderr, "pane_bench: %s\n", what);
@@ -82,6 +84,12 @@ void show(QWidget& widget) {
   widget.resize(640, 480);
   widget.show();
   check(QTest::qWaitForWindowExposed(&widget), "a window was never shown");
+}
+
+QElapsedTimer started() {
+  QElapsedTimer timer;
+  timer.start();
+  return timer;
 }
 
 double millisecondsOf(const QElapsedTimer& timer) {
@@ -120,14 +128,14 @@ void paneFollowsInsertion(const Sizes& sizes) {
     show(*widget);
   }
   const std::vector<std::string> keys = freeKeys(session.config());
-  check(keys.size() >= static_cast<std::size_t>(sizes.repeats), "too few free keys");
+  check(keys.size() >= static_cast<std::size_t>(sizes.insertions), "too few free keys");
 
   std::vector<double> oursTop;
   std::vector<double> oursEnd;
   std::vector<double> bareTop;
   std::vector<double> bareEnd;
   Composer& composer = session.composer();
-  for (int repeat = 0; repeat < sizes.repeats; ++repeat) {
+  for (int repeat = 0; repeat < sizes.insertions; ++repeat) {
     const std::size_t autoexecBefore = session.autoexec().text().size();
     const std::size_t configBefore = session.config().text().size();
     composer.click("Check6");
@@ -141,26 +149,42 @@ void paneFollowsInsertion(const Sizes& sizes) {
         std::string_view(autoexec).substr(0, autoexec.size() - autoexecBefore));
     const QString end = pane_text::fromDocument(std::string_view(config).substr(configBefore));
 
-    QElapsedTimer timer;
-    timer.start();
-    autoexecPane.reloadIfChanged();
-    settle();
-    oursTop.push_back(millisecondsOf(timer));
-    timer.start();
-    configPane.reloadIfChanged();
-    settle();
-    oursEnd.push_back(millisecondsOf(timer));
-
-    timer.start();
-    QTextCursor(topEdit.document()).insertText(top);
-    settle();
-    bareTop.push_back(millisecondsOf(timer));
-    timer.start();
-    QTextCursor atEnd(endEdit.document());
-    atEnd.movePosition(QTextCursor::End);
-    atEnd.insertText(end);
-    settle();
-    bareEnd.push_back(millisecondsOf(timer));
+    const std::array<std::function<void()>, 4> steps = {
+        [&] {
+          const QElapsedTimer timer = started();
+          autoexecPane.reloadIfChanged();
+          settle();
+          oursTop.push_back(millisecondsOf(timer));
+        },
+        [&] {
+          const QElapsedTimer timer = started();
+          configPane.reloadIfChanged();
+          settle();
+          oursEnd.push_back(millisecondsOf(timer));
+        },
+        [&] {
+          const QElapsedTimer timer = started();
+          QTextCursor(topEdit.document()).insertText(top);
+          settle();
+          bareTop.push_back(millisecondsOf(timer));
+        },
+        [&] {
+          const QElapsedTimer timer = started();
+          QTextCursor atEnd(endEdit.document());
+          atEnd.movePosition(QTextCursor::End);
+          atEnd.insertText(end);
+          settle();
+          bareEnd.push_back(millisecondsOf(timer));
+        },
+    };
+    // Ours first and the bare editors first in turn, so that neither side always finds the
+    // caches as the other left them.
+    const std::array<std::size_t, 4> order = repeat % 2 == 0
+                                                 ? std::array<std::size_t, 4>{0, 1, 2, 3}
+                                                 : std::array<std::size_t, 4>{2, 3, 0, 1};
+    for (const std::size_t step : order) {
+      steps[step]();
+    }
   }
   check(autoexecPane.toPlainText() == topEdit.toPlainText() &&
             configPane.toPlainText() == endEdit.toPlainText(),
@@ -223,7 +247,7 @@ void openFile(const Sizes& sizes, const QString& file) {
 
   std::vector<double> ours;
   std::vector<double> bare;
-  for (int repeat = 0; repeat < sizes.repeats; ++repeat) {
+  for (int repeat = 0; repeat < sizes.openings; ++repeat) {
     session.autoexec().setText("");
     pane.reloadIfChanged();
     edit.clear();
