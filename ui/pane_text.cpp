@@ -42,8 +42,8 @@ Sequence sequenceOf(unsigned char lead) {
 
 }  // namespace
 
-// One pass, in place: the text only shrinks. (QString::replace() moves the whole rest of the text
-// for every thousand line breaks, which makes a large script take seconds.)
+// One pass, in place: the text only shrinks. (Replacing CR LF with QString::replace() takes time
+// that grows with the square of the text's length: seconds for a script of 64 MiB.)
 QString fromDocument(std::string_view utf8) {
   QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   QChar* const begin = text.data();
