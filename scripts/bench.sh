@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in release mode, generates the data, runs each goal's pair side by side
 # and prints one table: goal, ours, reference, ratio, met or not. Figures are milliseconds unless
-# a row says otherwise. Takes about ten minutes: the panes take a 64 MiB text many times.
+# a row says otherwise. Takes about three minutes after the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
