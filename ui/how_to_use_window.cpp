@@ -50,15 +50,13 @@ constexpr std::array<Line, 12> kLines = {{
 // The buttons stand in the gap of the "-Click on" lines.
 struct Shortcut {
   const char* name;
-  const char* picture;
-  const char* toolTip;
   int top;
 };
 
 constexpr std::array<Shortcut, 3> kShortcuts = {{
-    {"openauto", "open_autoexec.svg", "Open Autoexec File", 40},
-    {"openconfig", "open_config.svg", "Open Config File", 128},
-    {"saveproject", "save_all.svg", "Save All", 368},
+    {"openauto", 40},
+    {"openconfig", 128},
+    {"saveproject", 368},
 }};
 
 // The fixed place, moved as little as needed to lie wholly on the screen.
@@ -103,8 +101,7 @@ HowToUseWindow::HowToUseWindow()
                        std::min(label->heightForWidth(kTextWidth), next - line.top));
   }
   for (const Shortcut& shortcut : kShortcuts) {
-    QToolButton* button = makePictureButton(this, shortcut.name, shortcut.picture, shortcut.toolTip,
-                                            QPoint(64, shortcut.top));
+    QToolButton* button = makeFileCommandButton(this, shortcut.name, QPoint(64, shortcut.top));
     const QString name = QLatin1String(shortcut.name);
     connect(button, &QToolButton::clicked, this, [this, name] { emit commandClicked(name); });
   }

@@ -60,22 +60,21 @@ class ToolbarStrip : public QWidget {
   }
 };
 
+// Three groups (new, open, save) with small gaps between them.
 struct ToolbarButton {
   const char* name;
-  const char* picture;
-  const char* toolTip;
   int left;
 };
 
 constexpr std::array<ToolbarButton, 8> kToolbarButtons = {{
-    {"newproject", "new_all.svg", "New All", 8},
-    {"newauto", "new_autoexec.svg", "New Autoexec File", 32},
-    {"newconfig", "new_config.svg", "New Config File", 56},
-    {"openauto", "open_autoexec.svg", "Open Autoexec File", 88},
-    {"openconfig", "open_config.svg", "Open Config File", 112},
-    {"saveproject", "save_all.svg", "Save All", 144},
-    {"Command7", "save_autoexec.svg", "Save Autoexec File", 168},
-    {"saveconfig", "save_config.svg", "Save Config File", 192},
+    {"newproject", 8},
+    {"newauto", 32},
+    {"newconfig", 56},
+    {"openauto", 88},
+    {"openconfig", 112},
+    {"saveproject", 144},
+    {"Command7", 168},
+    {"saveconfig", 192},
 }};
 
 struct ToolbarSwitch {
@@ -359,7 +358,7 @@ QWidget* buildToolbar(QWidget* client) {
   strip->setObjectName(QStringLiteral("Picture2"));
   strip->setGeometry(0, 0, kClientSize.width(), 35);
   for (const ToolbarButton& button : kToolbarButtons) {
-    makePictureButton(strip, button.name, button.picture, button.toolTip, QPoint(button.left, 5));
+    makeFileCommandButton(strip, button.name, QPoint(button.left, 5));
   }
   for (const ToolbarSwitch& spec : kSwitches) {
     auto* box = new QCheckBox(QString::fromUtf8(spec.caption), strip);
