@@ -3,20 +3,11 @@
 #include <QApplication>
 
 #include "show_probe.h"
-#include "ui/program.h"
-#include "ui/program_clock.h"
-#include "ui/qt_interaction.h"
+#include "ui/run_program.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   vornix::bench::ShowProbe probe(application, QStringLiteral("splash_screen"),
                                  vornix::bench::idleMsArgument(argc, argv, 3500));
-  QApplication::setApplicationName(QStringLiteral("Vornix"));
-  QApplication::setQuitOnLastWindowClosed(false);
-
-  vornix::QtInteraction interaction;
-  vornix::RealProgramClock clock;
-  vornix::Program program(interaction, clock);
-  QObject::connect(&program, &vornix::Program::ended, &application, &QApplication::quit);
-  return QApplication::exec();
+  return vornix::runProgram(application);
 }
