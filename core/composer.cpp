@@ -146,28 +146,27 @@ void Composer::runFor(FieldRef field, Handler FieldEntry::*event) {
   run(entryOf(field).*event);
 }
 
-void Composer::setText(Text ComposerState::*field, std::string value) {
-  if ((state_.*field).text == value) {
+// The one rule for writes: a write that changes nothing runs nothing; a change runs the Change
+// handler that the field table names.
+template <typename Field, typename Value>
+void Composer::write(Field ComposerState::*field, Value Field::*part, Value value) {
+  if ((state_.*field).*part == value) {
     return;
   }
-  (state_.*field).text = std::move(value);
+  (state_.*field).*part = std::move(value);
   runFor(field, &FieldEntry::onChange);
+}
+
+void Composer::setText(Text ComposerState::*field, std::string value) {
+  write(field, &Text::text, std::move(value));
 }
 
 void Composer::setSelectorText(Selector ComposerState::*field, std::string value) {
-  if ((state_.*field).text == value) {
-    return;
-  }
-  (state_.*field).text = std::move(value);
-  runFor(field, &FieldEntry::onChange);
+  write(field, &Selector::text, std::move(value));
 }
 
 void Composer::setChecked(Toggle ComposerState::*field, bool checked) {
-  if ((state_.*field).checked == checked) {
-    return;
-  }
-  (state_.*field).checked = checked;
-  runFor(field, &FieldEntry::onChange);
+  write(field, &Toggle::checked, checked);
 }
 
 void Composer::setEnabled(std::initializer_list<FieldRef> fields, bool enabled) {

@@ -54,6 +54,8 @@ class Composer {
   void setText(Text ComposerState::*field, std::string value);
   void setSelectorText(Selector ComposerState::*field, std::string value);
   void setChecked(Toggle ComposerState::*field, bool checked);
+  template <typename Field, typename Value>
+  void write(Field ComposerState::*field, Value Field::*part, Value value);
   void setEnabled(std::initializer_list<FieldRef> fields, bool enabled);
   void run(Handler handler);
   void runFor(FieldRef field, Handler FieldEntry::*event);
