@@ -170,6 +170,11 @@ constexpr std::array kRadioCommands = {
     Pair{"Negative", "radio3; menuselect 8"},
 };
 
+// The game would end the message at the semicolon and run "-)" as a command.
+constexpr std::array kWrittenMessages = {
+    Pair{"I had to do it. You understand. ;-)", "I had to do it. You understand. :-)"},
+};
+
 constexpr std::array kDirections = {
     Pair{"Team Only", "say_team "},
     Pair{"Everyone", "say "},
@@ -244,6 +249,10 @@ std::span<const Purchase> grenades() { return kGrenades; }
 std::span<const Purchase> kits() { return kKits; }
 std::span<const Topic> topics() { return kTopics; }
 std::span<const Pair> radioCommands() { return kRadioCommands; }
+
+std::string_view writtenMessage(std::string_view entry) {
+  return findValue(kWrittenMessages, entry).value_or(entry);
+}
 std::span<const Pair> directions() { return kDirections; }
 
 std::optional<Purchase> findPurchase(std::span<const Purchase> table, std::string_view entry) {

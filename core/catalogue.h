@@ -45,6 +45,9 @@ inline constexpr std::string_view kFillPrimaryFragment = "buy; menuselect 6; ";
 inline constexpr std::string_view kFillSecondaryFragment = "buy; menuselect 7; ";
 inline constexpr std::string_view kFillAllFragment = "buy; menuselect 6; buy; menuselect 7; ";
 
+// How a predefined message is written into a line: as it stands, unless the game would misread it.
+std::string_view writtenMessage(std::string_view entry);
+
 // The entry of that name in a table, if any.
 std::optional<Purchase> findPurchase(std::span<const Purchase> table, std::string_view entry);
 std::optional<std::string_view> findValue(std::span<const Pair> table, std::string_view entry);

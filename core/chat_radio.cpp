@@ -43,7 +43,8 @@ void Composer::topicSelectClick() {
 void Composer::messageSelectClick() {
   const auto& list = state_.message_select;
   if (list.chosen) {
-    setText(&ComposerState::message2, list.entries[*list.chosen]);
+    setText(&ComposerState::message2,
+            std::string(catalogue::writtenMessage(list.entries[*list.chosen])));
   }
 }
 

@@ -97,6 +97,8 @@ class Composer {
   void key2SelectChange();
   void key2SelectLostFocus();
   void key3SelectLostFocus();
+  bool isAliasInUse(std::string_view name) const;
+  bool isKeyInUse(std::string_view key) const;
   bool refuseKeyInUse(std::string_view key, std::string_view control);
 
   // Bind-type switches and clears.
@@ -111,17 +113,19 @@ class Composer {
   void command3Click();
 
   // Insertion.
+  // Each procedure returns whether it inserted its lines.
   void insClick();
-  void insertWeaponsOnly();
-  void insertWithWeapons();
-  void insertWithoutWeapons();
-  bool weaponsRechecks();
+  bool insertWeaponsOnly();
+  bool insertWithWeapons();
+  bool insertWithoutWeapons();
+  bool refuseInUse(std::string_view alias, std::string_view key);
   bool refuseTypedText(bool checkAlias, std::string_view key, bool checkMessage);
+  bool refuseLongLine(std::string_view line);
   std::string buyFragments() const;
   void insertAliasLine(const std::string& line);
   void appendBindLine(const std::string& line, bool lineBreakAfter);
   void untick();
-  void commonEnding();
+  void commonEnding(bool inserted);
 
   friend std::span<const FieldEntry> fieldTable();
 

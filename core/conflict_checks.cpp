@@ -1,14 +1,27 @@
 // Alias names already defined and keys already bound are refused when the user leaves the box.
+// In use means in use in the game: defined or bound in either script, as the game reads them.
 #include "core/composer.h"
+#include "core/definitions.h"
 #include "core/messages.h"
 #include "core/script_lines.h"
 
 namespace vornix {
 
-void Composer::aliasChange() { setText(&ComposerState::alerror, aliasHead(state_.alias.text)); }
+bool Composer::isAliasInUse(std::string_view name) const {
+  return console::definesAlias(autoexec_.text(), name) ||
+         console::definesAlias(config_.text(), name);
+}
+
+bool Composer::isKeyInUse(std::string_view key) const {
+  return console::bindsKey(autoexec_.text(), key) || console::bindsKey(config_.text(), key);
+}
+
+void Composer::aliasChange() {
+  setText(&ComposerState::alerror, aliasHead(state_.alias.text));
+}
 
 void Composer::aliasLostFocus() {
-  if (!autoexec_.findWholeWord(state_.alerror.text)) {
+  if (!isAliasInUse(state_.alias.text)) {
     setText(&ComposerState::search, "");
     return;
   }
@@ -18,14 +31,16 @@ void Composer::aliasLostFocus() {
   setText(&ComposerState::search, "1");
 }
 
-void Composer::keySelectChange() { setText(&ComposerState::error, bindHead(state_.key_select.text)); }
+void Composer::keySelectChange() {
+  setText(&ComposerState::error, bindHead(state_.key_select.text));
+}
 
 // No key is checked while the alias name stands refused: one refusal at a time.
 void Composer::keySelectLostFocus() {
   if (state_.search.text == "1") {
     return;
   }
-  if (refuseKeyInUse(state_.error.text, "key_select")) {
+  if (refuseKeyInUse(state_.key_select.text, "key_select")) {
     setText(&ComposerState::error4, state_.key_select.text);
   }
 }
@@ -36,17 +51,17 @@ void Composer::key2SelectChange() {
 }
 
 void Composer::key2SelectLostFocus() {
-  refuseKeyInUse(state_.error2.text, "key2_select");
+  refuseKeyInUse(state_.key2_select.text, "key2_select");
   setText(&ComposerState::bind2_code, state_.key2_select.text);
 }
 
 void Composer::key3SelectLostFocus() {
-  refuseKeyInUse(bindHead(state_.key3_select.text), "key3_select");
+  refuseKeyInUse(state_.key3_select.text, "key3_select");
   setText(&ComposerState::bind3_code, state_.key3_select.text);
 }
 
-bool Composer::refuseKeyInUse(std::string_view searchText, std::string_view control) {
-  if (!config_.findWholeWord(searchText)) {
+bool Composer::refuseKeyInUse(std::string_view key, std::string_view control) {
+  if (!isKeyInUse(key)) {
     return false;
   }
   interaction_.message(messages::kKeyInUse, MessageIcon::Exclamation);

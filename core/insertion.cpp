@@ -22,11 +22,15 @@ bool isOptionSelected(const ComposerState& state) {
   return state.custom_option.checked || state.pre_option.checked;
 }
 
+// A radio text typed exactly as an entry counts as that entry; any other text is no command.
+bool isRadioChosen(const ComposerState& state) {
+  return catalogue::findValue(catalogue::radioCommands(), state.radio.text).has_value();
+}
+
 bool isKeyChosen(const Selector& key) { return !key.text.empty() && key.text != kNoneSelected; }
 
-bool endsInLineBreak(std::string_view text) {
-  return !text.empty() && (text.back() == '\r' || text.back() == '\n');
-}
+// Only LF ends a line for the game: a CR alone would join the next line to this one.
+bool endsInLineBreak(std::string_view text) { return !text.empty() && text.back() == '\n'; }
 
 }  // namespace
 
@@ -34,14 +38,10 @@ void Composer::insClick() {
   const bool weapons = state_.Check6.checked;
   const bool chat = state_.Check1.checked;
   const bool radio = state_.Check5.checked;
-  if (weapons && (chat || radio)) {
-    insertWithWeapons();
-  } else if (chat || radio) {
-    insertWithoutWeapons();
-  } else {
-    insertWeaponsOnly();
-  }
-  commonEnding();
+  const bool inserted = weapons && (chat || radio) ? insertWithWeapons()
+                        : chat || radio            ? insertWithoutWeapons()
+                                                   : insertWeaponsOnly();
+  commonEnding(inserted);
 }
 
 std::string Composer::buyFragments() const {
@@ -53,23 +53,17 @@ std::string Composer::buyFragments() const {
   return fragments;
 }
 
-// A name or key whose line is in the scripts now is refused; one whose line is gone passes.
-bool Composer::weaponsRechecks() {
-  const std::string& alias = state_.alias.text;
-  const std::string& key = state_.key_select.text;
-  if (!alias.empty() && key != kNoneSelected) {
-    if (autoexec_.findWholeWord(aliasHead(alias))) {
-      interaction_.message(messages::kAliasInUse, MessageIcon::Exclamation);
-      return false;
-    }
-    if (config_.findWholeWord(bindHead(key))) {
-      interaction_.message(messages::kKeyInUse, MessageIcon::Exclamation);
-      return false;
-    }
+// A name or key that the scripts use at this moment is refused, as on leaving its control.
+bool Composer::refuseInUse(std::string_view alias, std::string_view key) {
+  if (isAliasInUse(alias)) {
+    interaction_.message(messages::kAliasInUse, MessageIcon::Exclamation);
+    return true;
   }
-  setText(&S::alerror, aliasHead(alias));
-  setText(&S::error, bindHead(key));
-  return true;
+  if (isKeyInUse(key)) {
+    interaction_.message(messages::kKeyInUse, MessageIcon::Exclamation);
+    return true;
+  }
+  return false;
 }
 
 // Refuses, with a message, typed text that would break the line it goes into.
@@ -84,6 +78,14 @@ bool Composer::refuseTypedText(bool checkAlias, std::string_view key, bool check
   if (!refusal && checkMessage && state_.custom_option.checked) {
     refusal = checkChatMessage(state_.message2.text);
   }
+  if (refusal) {
+    interaction_.message(*refusal, MessageIcon::Exclamation);
+  }
+  return refusal.has_value();
+}
+
+bool Composer::refuseLongLine(std::string_view line) {
+  const auto refusal = checkLineLength(line);
   if (refusal) {
     interaction_.message(*refusal, MessageIcon::Exclamation);
   }
@@ -108,18 +110,20 @@ void Composer::appendBindLine(const std::string& line, bool lineBreakAfter) {
   config_.insert(previous.size(), added);
 }
 
-void Composer::insertWeaponsOnly() {
-  if (!weaponsRechecks()) {
-    return;
-  }
+bool Composer::insertWeaponsOnly() {
   const std::string& alias = state_.alias.text;
   const std::string& key = state_.key_select.text;
+  if (refuseInUse(alias, key)) {
+    return false;
+  }
+  setText(&S::alerror, aliasHead(alias));
+  setText(&S::error, bindHead(key));
   if (alias.empty() || !isKeyChosen(state_.key_select)) {
     interaction_.beep();
-    return;
+    return false;
   }
   if (refuseTypedText(true, key, false)) {
-    return;
+    return false;
   }
   insertAliasLine(aliasHead(alias) + " \"" + buyFragments() + std::string(kTail) + "\" ");
   interaction_.message(messages::kAliasInserted, MessageIcon::Information);
@@ -127,9 +131,10 @@ void Composer::insertWeaponsOnly() {
   interaction_.message(messages::kBindInserted, MessageIcon::Information);
   command1Click();
   untick();
+  return true;
 }
 
-void Composer::insertWithWeapons() {
+bool Composer::insertWithWeapons() {
   const bool chat = state_.Check1.checked;
   const bool radio = state_.Check5.checked;
   const bool missing = [&] {
@@ -139,7 +144,7 @@ void Composer::insertWithWeapons() {
     if (state_.alias.text.empty() || !isKeyChosen(state_.key_select)) {
       return true;
     }
-    if (radio && state_.radio.text == kNoneSelected) {
+    if (radio && !isRadioChosen(state_)) {
       return true;
     }
     if (chat && (!isOptionSelected(state_) || state_.message2.text.empty())) {
@@ -153,12 +158,12 @@ void Composer::insertWithWeapons() {
   }();
   if (missing) {
     interaction_.beep();
-    return;
+    return false;
   }
   const std::string& alias = state_.alias.text;
   const std::string& key = state_.key_select.text;
-  if (refuseTypedText(true, key, chat)) {
-    return;
+  if (refuseInUse(alias, key) || refuseTypedText(true, key, chat)) {
+    return false;
   }
   std::string line = aliasHead(alias) + " \"" + buyFragments();
   if (chat) {
@@ -173,30 +178,35 @@ void Composer::insertWithWeapons() {
     line += "; ";
   }
   if (radio) {
+    radioClick();
     line += state_.radiocode.text;
   }
   line += "; " + std::string(kTail) + (radio ? "\"" : "\" ");
+  if (chat && refuseLongLine(line)) {
+    return false;
+  }
   insertAliasLine(line);
   interaction_.message(messages::kAliasInserted,
                        chat && radio ? MessageIcon::None : MessageIcon::Information);
   appendBindLine(bindHead(key) + " \"" + alias + "\"", false);
   interaction_.message(messages::kBindInserted, MessageIcon::Information);
   untick();
+  return true;
 }
 
-void Composer::insertWithoutWeapons() {
+bool Composer::insertWithoutWeapons() {
   const bool chat = state_.Check1.checked;
   const bool radio = state_.Check5.checked;
   const Selector& keySelector = chat ? state_.key2_select : state_.key3_select;
   const bool missing = [&] {
-    if (chat && radio && state_.radio.text == kNoneSelected) {
+    if (chat && radio && !isRadioChosen(state_)) {
       return true;
     }
     if (!isKeyChosen(keySelector)) {
       return true;
     }
     if (!chat) {
-      return state_.radio.text == kNoneSelected;
+      return !isRadioChosen(state_);
     }
     if (!isOptionSelected(state_) || state_.message2.text.empty()) {
       return true;
@@ -206,17 +216,20 @@ void Composer::insertWithoutWeapons() {
   }();
   if (missing) {
     interaction_.beep();
-    return;
+    return false;
   }
   // The key goes into the line through its copy, taken as the user left the selector.
   const std::string& key =
       chat && radio ? state_.key2_select.text : (chat ? state_.bind2_code : state_.bind3_code).text;
   if (key.empty()) {
     interaction_.beep();
-    return;
+    return false;
   }
-  if (refuseTypedText(false, key, chat)) {
-    return;
+  if (refuseInUse("", key) || refuseTypedText(false, key, chat)) {
+    return false;
+  }
+  if (radio) {
+    radioClick();
   }
   std::string line = bindHead(key) + " \"";
   if (chat) {
@@ -233,12 +246,16 @@ void Composer::insertWithoutWeapons() {
   } else {
     line += "\" ";
   }
+  if (chat && refuseLongLine(line)) {
+    return false;
+  }
   appendBindLine(line, false);
   interaction_.message(chat && radio ? messages::kChatRadioInserted
                        : chat        ? messages::kChatInserted
                                      : messages::kRadioInserted,
                        MessageIcon::Information);
   untick();
+  return true;
 }
 
 void Composer::untick() {
@@ -247,7 +264,11 @@ void Composer::untick() {
   setChecked(&S::Check5, false);
 }
 
-void Composer::commonEnding() {
+// A refused run keeps the loadout, so that the next Insert buys what the selectors show.
+void Composer::commonEnding(bool inserted) {
+  if (!inserted) {
+    return;
+  }
   for (const auto code : {&S::weapon_code, &S::pistol_code, &S::clip_code, &S::kevlar_code,
                           &S::conc_code, &S::he_code, &S::nv_code}) {
     setText(code, "");

@@ -4,25 +4,36 @@
 #include <array>
 #include <vector>
 
+#include "core/console.h"
+#include "core/game_names.h"
+#include "documents/text_encoding.h"
+
 namespace vornix {
 namespace {
 
 struct Forbidden {
-  std::string_view characters;
+  bool (*matches)(char);
   std::string_view name;
 };
 
-constexpr Forbidden kBlank{" \t", "a blank"};
-constexpr Forbidden kDoubleQuote{"\"", "a double quote"};
-constexpr Forbidden kSemicolon{";", "a semicolon"};
-constexpr Forbidden kLineBreak{"\r\n", "a line break"};
+bool isLineBreak(char c) {
+  return c == '\r' || c == '\n';
+}
+
+// Every character up to code 32 parts tokens for the game, tabs and control characters too.
+constexpr Forbidden kBlank{[](char c) { return console::isBlank(c) && !isLineBreak(c); },
+                           "a blank"};
+constexpr Forbidden kDoubleQuote{[](char c) { return c == '"'; }, "a double quote"};
+constexpr Forbidden kSemicolon{[](char c) { return c == ';'; }, "a semicolon"};
+constexpr Forbidden kLineBreak{isLineBreak, "a line break"};
+constexpr Forbidden kSingleToken{console::isSingleCharacterToken, "any of { } ( ) ' , :"};
 
 template <std::size_t N>
 std::optional<std::string> refuseForbidden(std::string_view field, std::string_view text,
                                            const std::array<Forbidden, N>& forbidden) {
   std::vector<std::string_view> found;
   for (const Forbidden& kind : forbidden) {
-    if (text.find_first_of(kind.characters) != std::string_view::npos) {
+    if (std::any_of(text.begin(), text.end(), kind.matches)) {
       found.push_back(kind.name);
     }
   }
@@ -39,30 +50,83 @@ std::optional<std::string> refuseForbidden(std::string_view field, std::string_v
   return message + ".";
 }
 
-std::size_t countCharacters(std::string_view utf8) {
-  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-  }));
+// A character that no byte of a script file can hold.
+std::optional<std::string> refuseUnencodable(std::string_view field, std::string_view text) {
+  if (const auto unencodable = findUnencodable(text)) {
+    return "The " + std::string(field) + " holds the character " +
+           describeCharacter(unencodable->character) + ", which a script file cannot hold.";
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<std::string> checkAliasName(std::string_view name) {
-  if (const std::size_t length = countCharacters(name); length == 0 || length > kMaxAliasLength) {
-    return "The alias name must be 1 to " + std::to_string(kMaxAliasLength) +
+  if (const std::size_t length = console::lengthOf(name);
+      length == 0 || length > console::kMaxAliasNameLength) {
+    return "The alias name must be 1 to " + std::to_string(console::kMaxAliasNameLength) +
            " characters long; it has " + std::to_string(length) + ".";
   }
-  return refuseForbidden("alias name", name,
-                         std::array{kBlank, kDoubleQuote, kSemicolon, kLineBreak});
+  if (auto refusal = refuseUnencodable("alias name", name)) {
+    return refusal;
+  }
+  if (auto refusal =
+          refuseForbidden("alias name", name,
+                          std::array{kBlank, kDoubleQuote, kSemicolon, kLineBreak, kSingleToken})) {
+    return refusal;
+  }
+  if (name.starts_with("//")) {
+    return "The alias name cannot start with //: the game reads the line from there on as a "
+           "comment.";
+  }
+  if (static_cast<unsigned char>(name.front()) >= 0x80) {
+    return "The alias name cannot start with " + describeCharacter(decodeUtf8(name, 0).character) +
+           ": the game passes over such a character at the start of a name.";
+  }
+  if (console::isGameCommand(name)) {
+    return "The alias name " + std::string(name) +
+           " is the name of a game command: the alias would never run as it should.";
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> checkKeyText(std::string_view key) {
-  return refuseForbidden("key", key, std::array{kDoubleQuote, kLineBreak});
+  if (auto refusal = refuseUnencodable("key", key)) {
+    return refusal;
+  }
+  if (auto refusal = refuseForbidden("key", key, std::array{kDoubleQuote, kLineBreak})) {
+    return refusal;
+  }
+  if (!console::keyOf(key)) {
+    return "The key \"" + std::string(key) + "\" names no key the game knows.";
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> checkChatMessage(std::string_view message) {
-  return refuseForbidden("chat message", message,
-                         std::array{kDoubleQuote, kSemicolon, kLineBreak});
+  if (auto refusal = refuseUnencodable("chat message", message)) {
+    return refusal;
+  }
+  return refuseForbidden("chat message", message, std::array{kDoubleQuote, kSemicolon, kLineBreak});
+}
+
+std::optional<std::string> checkLineLength(std::string_view line) {
+  console::CommandReader reader(line);
+  console::Command command;
+  std::size_t excess = 0;
+  while (reader.next(command)) {
+    excess = std::max(excess, command.length > console::kMaxCommandLength
+                                  ? command.length - console::kMaxCommandLength
+                                  : 0);
+    if (command.lostTokens()) {
+      excess = std::max(excess, command.lostTokenLength - console::kMaxTokenLength);
+    }
+  }
+  if (excess == 0) {
+    return std::nullopt;
+  }
+  return "The chat message must be " + std::to_string(excess) +
+         " characters shorter: the game does not read a line this long.";
 }
 
 }  // namespace vornix

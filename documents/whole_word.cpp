@@ -58,43 +58,6 @@ bool standsAlone(std::string_view text, std::size_t at, std::size_t length) {
   return end >= text.size() || !isWordCharacter(decodeUtf8(text, end).character);
 }
 
-// Scans for either of two bytes at memchr speed, keeping the next place of each.
-class TwoByteScanner {
- public:
-  TwoByteScanner(std::string_view text, char first, char second)
-      : text_(text), first_(first), second_(second) {
-    nextFirst_ = find(first_, 0);
-    nextSecond_ = first_ == second_ ? std::string_view::npos : find(second_, 0);
-  }
-
-  std::size_t next() const { return std::min(nextFirst_, nextSecond_); }
-
-  void advancePast(std::size_t at) {
-    if (nextFirst_ == at) {
-      nextFirst_ = find(first_, at + 1);
-    }
-    if (nextSecond_ == at) {
-      nextSecond_ = find(second_, at + 1);
-    }
-  }
-
- private:
-  std::size_t find(char byte, std::size_t from) const {
-    if (from >= text_.size()) {
-      return std::string_view::npos;
-    }
-    const void* hit = std::memchr(text_.data() + from, byte, text_.size() - from);
-    return hit == nullptr ? std::string_view::npos
-                          : static_cast<std::size_t>(static_cast<const char*>(hit) - text_.data());
-  }
-
-  std::string_view text_;
-  char first_;
-  char second_;
-  std::size_t nextFirst_;
-  std::size_t nextSecond_ = std::string_view::npos;
-};
-
 // How often a byte stands in a typical script, roughly (English text plus the words of alias and
 // bind lines): the rarest byte of the search text makes the fewest stops while scanning.
 int commonness(unsigned char byte) {
@@ -149,27 +112,56 @@ bool isWordCharacter(char32_t character) {
   return true;
 }
 
-std::optional<std::size_t> findWholeWord(std::string_view text, std::string_view word) {
-  if (word.empty() || word.size() > text.size()) {
+CaseInsensitiveFinder::CaseInsensitiveFinder(std::string_view text, std::string_view word)
+    : text_(text), word_(word), anchor_(word.empty() ? 0 : rarestByte(word)) {
+  if (!word_.empty()) {
+    const auto lower = foldByte(static_cast<unsigned char>(word_[anchor_]), 0);
+    first_ = static_cast<char>(lower);
+    second_ = static_cast<char>(lower >= 'a' && lower <= 'z' ? lower - ('a' - 'A') : lower);
+  }
+}
+
+std::size_t CaseInsensitiveFinder::find(char byte, std::size_t from) const {
+  if (from >= text_.size()) {
+    return std::string_view::npos;
+  }
+  const void* hit = std::memchr(text_.data() + from, byte, text_.size() - from);
+  return hit == nullptr ? std::string_view::npos
+                        : static_cast<std::size_t>(static_cast<const char*>(hit) - text_.data());
+}
+
+// Scans for the anchor byte of the word in either case and compares the whole word around each
+// stop. Each byte's next place is kept, so a scan never passes over the same text twice.
+std::optional<std::size_t> CaseInsensitiveFinder::next(std::size_t from) {
+  if (word_.empty() || word_.size() > text_.size()) {
     return std::nullopt;
   }
-  // Scan for one byte of the word (in either case) and compare the whole word around each stop.
-  const std::size_t anchor = rarestByte(word);
-  const auto lower = static_cast<char>(foldByte(static_cast<unsigned char>(word[anchor]), 0));
-  const auto upper = static_cast<char>(lower >= 'a' && lower <= 'z' ? lower - ('a' - 'A') : lower);
-  TwoByteScanner scanner(text, lower, upper);
-  const std::size_t lastStart = text.size() - word.size();
-  for (std::size_t stop = scanner.next(); stop != std::string_view::npos; stop = scanner.next()) {
-    if (stop >= anchor) {
-      const std::size_t at = stop - anchor;
-      if (at > lastStart) {
-        break;
-      }
-      if (matchesAt(text, at, word) && standsAlone(text, at, word.size())) {
-        return at;
-      }
+  const std::size_t lastStart = text_.size() - word_.size();
+  std::size_t stop = from + anchor_;
+  while (true) {
+    if (nextFirst_ == kUnknown || nextFirst_ < stop) {
+      nextFirst_ = find(first_, stop);
     }
-    scanner.advancePast(stop);
+    if (nextSecond_ == kUnknown || nextSecond_ < stop) {
+      nextSecond_ = first_ == second_ ? std::string_view::npos : find(second_, stop);
+    }
+    stop = std::min(nextFirst_, nextSecond_);
+    if (stop == std::string_view::npos || stop - anchor_ > lastStart) {
+      return std::nullopt;
+    }
+    if (matchesAt(text_, stop - anchor_, word_)) {
+      return stop - anchor_;
+    }
+    ++stop;
+  }
+}
+
+std::optional<std::size_t> findWholeWord(std::string_view text, std::string_view word) {
+  CaseInsensitiveFinder finder(text, word);
+  for (auto at = finder.next(0); at; at = finder.next(*at + 1)) {
+    if (standsAlone(text, *at, word.size())) {
+      return at;
+    }
   }
   return std::nullopt;
 }

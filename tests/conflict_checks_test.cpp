@@ -31,8 +31,8 @@ TEST_F(ConflictChecks, ADefinedAliasIsRefusedWhateverItsCase) {
   }
 }
 
-TEST_F(ConflictChecks, OnlyTheWholeDefinitionHeadCounts) {
-  session.autoexec().setText("alias buy_mp5 \"x\"\r\nalias \"buy_mp5x\" \"y\"\r\n");
+TEST_F(ConflictChecks, OnlyAWholeNameThatTheGameDefinesCounts) {
+  session.autoexec().setText("alias \"buy_mp5x\" \"y\"\r\n// alias buy_mp5 \"x\"\r\necho buy_mp5\r\n");
   click("Check6");
   type("alias", "buy_mp5");
   leave("alias");
@@ -118,6 +118,65 @@ TEST_F(ConflictChecks, LeavingUntouchedControlsOrEmptyDocumentsFindsNothing) {
   choose("key_select", "F5");
   leave("key_select");
   EXPECT_THAT(ui.takeEvents(), ::testing::IsEmpty());
+}
+
+struct Script {
+  std::string_view name;
+  std::string_view autoexec;
+  std::string_view config;
+  std::string_view bindType;
+  std::string_view control;
+  std::string_view text;
+  bool refused;
+};
+
+class InTheGame : public ::testing::TestWithParam<Script> {};
+
+// What counts is what the game would define or bind, in either script.
+TEST_P(InTheGame, RefusesWhatEitherScriptDefines) {
+  const Script& c = GetParam();
+  ScriptedInteraction ui;
+  Session session(ui);
+  session.autoexec().setText(std::string(c.autoexec));
+  session.config().setText(std::string(c.config));
+  Composer& composer = session.composer();
+  ASSERT_TRUE(composer.click(c.bindType));
+  ASSERT_TRUE(composer.type(c.control, std::string(c.text)));
+  ASSERT_TRUE(composer.leave(c.control));
+  const auto events = ui.takeEvents();
+  EXPECT_EQ(events.size(), c.refused ? 2U : 0U);
+  EXPECT_THAT(ui.problems(), ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConflictChecks, InTheGame,
+    ::testing::Values(
+        Script{"UnquotedAlias", "alias buyak \"buy\"\n", "", "Check6", "alias", "BuyAK", true},
+        Script{"AliasInsideAnAlias", "alias +t \"alias t2 x\"", "", "Check6", "alias", "t2", true},
+        Script{"AliasInTheConfig", "", "alias late x\n", "Check6", "alias", "late", true},
+        Script{"AliasInAComment", "// alias buyak x\n", "", "Check6", "alias", "buyak", false},
+        Script{"UnquotedKey", "", "bind F1 \"x\"\n", "Check6", "key_select", "f1", true},
+        Script{"KeyInTheAutoexec", "bind F3 \"scout;s1\"\r\n", "", "Check1", "key2_select", "F3",
+               true},
+        Script{"KeyInsideAnAlias", "alias +z \"bind MOUSE2 -z\"", "", "Check5", "key3_select",
+               "mouse2", true},
+        Script{"KeyInAComment", "", "// bind \"F5\" \"x\"\n", "Check6", "key_select", "F5", false},
+        Script{"KeyNamedInAChatText", "", "bind \"x\" \"say a b c\"\n", "Check1", "key2_select",
+               "a", false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// A guard that empties a search field does not blind the check that follows it.
+TEST_F(ConflictChecks, ACheckReadsItsControlNotAFieldAGuardEmptied) {
+  click("Check1");
+  click("custom_option");
+  type("message", "hi");
+  choose("key2_select", "x");
+  type("directed_chat", "nobody");
+  click("ins");
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(beepEvent()));
+  EXPECT_EQ(state().error2.text, "");
+  leave("key2_select");
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(keyRefusal, focusEvent("key2_select")));
 }
 
 }  // namespace

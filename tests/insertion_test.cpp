@@ -138,7 +138,7 @@ struct Missing {
 
 class MissingInput : public Insertion, public ::testing::WithParamInterface<Missing> {};
 
-TEST_P(MissingInput, BeepsAndKeepsTheTabsButEmptiesTheBuyFragments) {
+TEST_P(MissingInput, BeepsAndKeepsTheTabsAndTheLoadout) {
   const Missing& m = GetParam();
   prepare(m.weapons, m.chat, m.radio);
   type(m.control, std::string(m.text));
@@ -149,8 +149,8 @@ TEST_P(MissingInput, BeepsAndKeepsTheTabsButEmptiesTheBuyFragments) {
   EXPECT_EQ(state().Check6.checked, m.weapons);
   EXPECT_EQ(state().Check1.checked, m.chat);
   EXPECT_EQ(state().Check5.checked, m.radio);
-  EXPECT_EQ(state().weapon_code.text, "");
   EXPECT_EQ(state().weapon_select.text, m.weapons ? "MP5 Navy" : kNoneSelected);
+  EXPECT_EQ(state().weapon_code.text, m.weapons ? "buy; menuselect 3; menuselect 1; " : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,15 +187,15 @@ TEST_F(Insertion, AFreshAliasLineComesFirstAndTheOldTextFollowsUnchanged) {
   EXPECT_TRUE(text.ends_with(std::string("\" \r\n\r\n") + std::string(kOldAutoexec)));
 }
 
-TEST_F(Insertion, ARefusedRunLeavesNoBuyFragmentsForTheNext) {
+TEST_F(Insertion, ARefusedRunKeepsTheLoadoutForTheNext) {
   prepare(true, false, false);
   type("alias", "");
   click("ins");
   type("alias", "again");
   click("ins");
   ui.takeEvents();
-  EXPECT_TRUE(session.autoexec().text().starts_with(
-      "alias \"again\" \"wait; slot10; wait; slot10\" \r\n\r\n"));
+  EXPECT_TRUE(session.autoexec().text().starts_with("alias \"again\" \"" + std::string(kBuys) +
+                                                    "wait; slot10; wait; slot10\" \r\n\r\n"));
 }
 
 struct TypedText {
@@ -222,7 +222,7 @@ TEST_P(TypedTextRefusal, RefusesWhatWouldBreakTheLine) {
   }
   EXPECT_THAT(events, ElementsAre(messageEvent(std::string(t.message), MessageIcon::Exclamation)));
   expectNothingInserted();
-  EXPECT_EQ(state().weapon_code.text, "");
+  EXPECT_EQ(state().weapon_code.text, t.control == "message" ? "" : "buy; menuselect 3; menuselect 1; ");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -244,21 +244,150 @@ INSTANTIATE_TEST_SUITE_P(
         TypedText{"MessageWithASemicolon", "message", "hi; quit",
                   "The chat message cannot contain a semicolon."},
         TypedText{"MessageWithQuoteAndLineBreak", "message", "say \"hi\"\r\nbye",
-                  "The chat message cannot contain a double quote or a line break."}),
+                  "The chat message cannot contain a double quote or a line break."},
+        // What the game would read differently from what was typed.
+        TypedText{"AliasWithGameTokens", "alias", "don't(x):y",
+                  "The alias name cannot contain any of { } ( ) ' , :."},
+        TypedText{"AliasWithAControlCharacter", "alias", "a\x01b",
+                  "The alias name cannot contain a blank."},
+        TypedText{"AliasStartingAComment", "alias", "//buy",
+                  "The alias name cannot start with //: the game reads the line from there on as a "
+                  "comment."},
+        TypedText{"AliasStartingBeyondAscii", "alias", "\u00e9quipe",
+                  "The alias name cannot start with U+00E9 (\u00e9): the game passes over such a "
+                  "character at the start of a name."},
+        TypedText{"AliasBeyondAsciiInside", "alias", "\u00e9qu\u00e9", "The alias name cannot start "
+                  "with U+00E9 (\u00e9): the game passes over such a character at the start of a name."},
+        TypedText{"AliasAccentedInside", "alias", "equip\u00e9", ""},
+        TypedText{"AliasNamedLikeAGameCommand", "alias", "Buy",
+                  "The alias name Buy is the name of a game command: the alias would never run as "
+                  "it should."},
+        TypedText{"AliasAScriptCannotHold", "alias", "buy\u20ac",
+                  "The alias name holds the character U+20AC (\u20ac), which a script file cannot "
+                  "hold."},
+        TypedText{"KeyWithATrailingBlank", "key_select", "F5 ",
+                  "The key \"F5 \" names no key the game knows."},
+        TypedText{"KeyInCapitals", "key_select", "A", "The key \"A\" names no key the game knows."},
+        TypedText{"KeyNamedInLowerCase", "key_select", "kp_5", ""},
+        TypedText{"KeyAScriptCannotHold", "key_select", "\u0416",
+                  "The key holds the character U+0416 (\u0416), which a script file cannot hold."},
+        TypedText{"MessageAScriptCannotHold", "message", "5 \u20ac",
+                  "The chat message holds the character U+20AC (\u20ac), which a script file "
+                  "cannot hold."}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(Insertion, PredefinedMessagesAreWrittenAsTheyStand) {
+struct LongMessage {
+  std::string_view name;
+  bool weapons;
+  std::size_t length;
+  std::size_t excess;  // 0: written
+};
+
+class LongMessages : public Insertion, public ::testing::WithParamInterface<LongMessage> {};
+
+// A token over 514 characters would lose the whole alias, buying included.
+TEST_P(LongMessages, AreRefusedWithHowMuchShorterTheyMustBe) {
+  const LongMessage& m = GetParam();
+  prepare(m.weapons, true, false);
+  type("message", std::string(m.length, 'm'));
+  ui.takeEvents();
+  click("ins");
+  const auto events = ui.takeEvents();
+  if (m.excess == 0) {
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().icon, MessageIcon::Information);
+    return;
+  }
+  EXPECT_THAT(events, ElementsAre(messageEvent("The chat message must be " +
+                                                   std::to_string(m.excess) +
+                                                   " characters shorter: the game does not read "
+                                                   "a line this long.",
+                                               MessageIcon::Exclamation)));
+  expectNothingInserted();
+}
+
+// The alias body: 66 characters of buying, "menuselect 0; " (14), "say_team " (9), the message
+// and "; wait; slot10; wait; slot10" (28). The bind body: "say_team " and the message.
+INSTANTIATE_TEST_SUITE_P(Mends, LongMessages,
+                         ::testing::Values(LongMessage{"InAnAlias", true, 500, 103},
+                                           LongMessage{"InAnAliasAtTheLimit", true, 397, 0},
+                                           LongMessage{"InABind", false, 510, 5},
+                                           LongMessage{"InABindAtTheLimit", false, 505, 0}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+struct InUseAtInsert {
+  std::string_view name;
+  bool weapons, chat, radio;
+  std::string_view autoexec;
+  std::string_view refusal;
+};
+
+class InUseAtInsertTime : public Insertion, public ::testing::WithParamInterface<InUseAtInsert> {};
+
+// Whatever was refused or accepted on leaving the controls, Insert looks at the scripts again.
+TEST_P(InUseAtInsertTime, RefusesANameOrKeyTheScriptsUse) {
+  const InUseAtInsert& c = GetParam();
+  prepare(c.weapons, c.chat, c.radio);
+  session.autoexec().setText(std::string(c.autoexec));
+  ui.takeEvents();
+  click("ins");
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(messageEvent(std::string(c.refusal), MessageIcon::Exclamation)));
+  EXPECT_EQ(session.autoexec().text(), c.autoexec);
+  EXPECT_EQ(session.config().text(), kOldConfig);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mends, InUseAtInsertTime,
+    ::testing::Values(
+        InUseAtInsert{"WeaponsOnly", true, false, false, "alias buy_mp5 x", messages::kAliasInUse},
+        InUseAtInsert{"WeaponsAndChat", true, true, false, "bind f5 x", messages::kKeyInUse},
+        InUseAtInsert{"WeaponsAndRadio", true, false, true, "alias BUY_MP5 x", messages::kAliasInUse},
+        InUseAtInsert{"AllThree", true, true, true, "alias t \"bind F5 x\"", messages::kKeyInUse},
+        InUseAtInsert{"ChatOnly", false, true, false, "bind F6 x", messages::kKeyInUse},
+        InUseAtInsert{"RadioOnly", false, false, true, "bind F7 x", messages::kKeyInUse},
+        InUseAtInsert{"ChatAndRadio", false, true, true, "bind F6 x", messages::kKeyInUse}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(Insertion, ARadioCommandIsTheEntryItsTextShows) {
+  prepare(false, false, true);
+  type("radio", "Go");
+  click("ins");
+  ui.takeEvents();
+  EXPECT_TRUE(session.config().text().ends_with("bind \"F7\" \"radio2; menuselect 1\" "));
+
+  session.config().setText(std::string(kOldConfig));
+  prepare(false, false, true);
+  type("radio", "Go on");
+  click("ins");
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(beepEvent()));
+  EXPECT_EQ(state().radio.text, "Go on");
+}
+
+// Only LF ends a line for the game: a CR alone would join the bind to the comment before it.
+TEST_F(Insertion, ABindLineFollowsALoneCrOnALineOfItsOwn) {
+  session.config().setText("// old\r");
+  prepare(true, false, false);
+  click("ins");
+  ui.takeEvents();
+  EXPECT_EQ(session.config().text(), "// old\r\r\nbind \"F5\" \"buy_mp5\"\r\n");
+}
+
+// The game would cut the message at ";" and run "-)" as a command.
+TEST_F(Insertion, APredefinedMessageIsWrittenSoThatTheGameSaysItWhole) {
   click("Check1");
   choose("directed_chat", "Everyone");
   click("pre_option");
   choose("topic_select", "Humorous Insults");
   choose("message_select", "I had to do it. You understand. ;-)");
+  EXPECT_THAT(state().message_select.entries,
+              ::testing::Contains("I had to do it. You understand. ;-)"));
   choose("key2_select", "k");
   leave("key2_select");
   click("ins");
   EXPECT_THAT(ui.takeEvents(), ElementsAre(confirmation(messages::kChatInserted)));
   EXPECT_TRUE(session.config().text().ends_with(
-      "bind \"k\" \"say I had to do it. You understand. ;-)\" "));
+      "bind \"k\" \"say I had to do it. You understand. :-)\" "));
 }
 
 TEST_F(Insertion, ATypedDirectionNamesTheChatCommand) {

@@ -1,0 +1,149 @@
+#include "core/console.h"
+
+#include <algorithm>
+
+namespace vornix::console {
+namespace {
+
+bool isBeyondAscii(char c) {
+  return static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool isContinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
+}
+
+char foldCase(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The byte at which the character numbered `count` starts, or the text's size.
+std::size_t byteOfCharacter(std::string_view utf8, std::size_t count) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (!isContinuation(utf8[i])) {
+      if (seen == count) {
+        return i;
+      }
+      ++seen;
+    }
+  }
+  return utf8.size();
+}
+
+// The end of the command that starts at `from`: the first LF, or the first `;` outside double
+// quotes. The game counts every double quote here, even one inside a word.
+std::size_t commandEnd(std::string_view text, std::size_t from) {
+  bool quoted = false;
+  for (std::size_t i = from; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n' || (c == ';' && !quoted)) {
+      return i;
+    }
+    if (c == '"') {
+      quoted = !quoted;
+    }
+  }
+  return text.size();
+}
+
+void tokenize(Command& command) {
+  const std::string_view text = command.text;
+  command.tokens.clear();
+  command.lostTokenLength = 0;
+  command.quoteUnterminated = false;
+  std::size_t i = 0;
+  while (true) {
+    // A character beyond ASCII where a token would start is passed over like a blank.
+    while (i < text.size() && (isBlank(text[i]) || isBeyondAscii(text[i]))) {
+      ++i;
+    }
+    if (i >= text.size() || text.substr(i, 2) == "//") {
+      return;
+    }
+    Token token{{}, command.offset + i, false};
+    if (text[i] == '"') {
+      const std::size_t close = text.find('"', i + 1);
+      const std::size_t end = close == std::string_view::npos ? text.size() : close;
+      command.quoteUnterminated = close == std::string_view::npos;
+      token.text = text.substr(i + 1, end - i - 1);
+      token.offset += 1;
+      token.quoted = true;
+      i = close == std::string_view::npos ? end : end + 1;
+    } else if (isSingleCharacterToken(text[i])) {
+      token.text = text.substr(i, 1);
+      ++i;
+    } else {
+      const std::size_t start = i;
+      while (i < text.size() && !isBlank(text[i]) && !isSingleCharacterToken(text[i])) {
+        ++i;
+      }
+      token.text = text.substr(start, i - start);
+    }
+    if (const std::size_t length = lengthOf(token.text); length > kMaxTokenLength) {
+      command.lostTokenLength = length;
+      return;
+    }
+    command.tokens.push_back(token);
+  }
+}
+
+}  // namespace
+
+bool isBlank(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
+
+bool isSingleCharacterToken(char c) {
+  static constexpr std::string_view kSingles = "{}()',:";
+  return kSingles.find(c) != std::string_view::npos;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return foldCase(x) == foldCase(y); });
+}
+
+std::size_t lengthOf(std::string_view utf8) {
+  return static_cast<std::size_t>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return !isContinuation(c); }));
+}
+
+bool CommandReader::next(Command& command) {
+  while (at_ < text_.size()) {
+    const std::size_t start = at_;
+    const std::size_t end = commandEnd(text_, start);
+    const bool endsLine = end < text_.size() && text_[end] == '\n';
+    at_ = end + 1;
+    command.line = line_;
+    if (endsLine) {
+      ++line_;
+    }
+    const std::string_view whole = text_.substr(start, end - start);
+    command.offset = start;
+    command.length = lengthOf(whole);
+    command.text =
+        command.isCut() ? whole.substr(0, byteOfCharacter(whole, kMaxCommandLength)) : whole;
+    tokenize(command);
+    if (!command.tokens.empty() || command.lostTokens()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+Kind kindOf(const Command& command) {
+  if (command.tokens.empty()) {
+    return Kind::Other;
+  }
+  const std::string_view head = command.tokens.front().text;
+  if (equalsIgnoringCase(head, "alias")) {
+    return Kind::Alias;
+  }
+  if (equalsIgnoringCase(head, "bind")) {
+    return Kind::Bind;
+  }
+  return Kind::Other;
+}
+
+}  // namespace vornix::console

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+// How the game's console reads a script: the one place that knows its rules. Text is UTF-8 as
+// the documents hold it; each character stands for one byte of the script file, so lengths are
+// counted in characters, and a character beyond ASCII reads as the game reads such a byte.
+namespace vornix::console {
+
+inline constexpr std::size_t kMaxTokenLength = 514;     // a longer token ends its command
+inline constexpr std::size_t kMaxCommandLength = 1023;  // a longer command is cut there
+inline constexpr std::size_t kMaxAliasNameLength = 31;  // the game refuses longer names
+
+// Separates tokens: every character with code 32 or less.
+bool isBlank(char c);
+// `{ } ( ) ' , :` outside quotes: each is a token of its own.
+bool isSingleCharacterToken(char c);
+// The game's letter-case rule for names: ASCII letters only.
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+// Characters, not bytes: what the game's limits count.
+std::size_t lengthOf(std::string_view utf8);
+
+struct Token {
+  std::string_view text;   // without its quotes
+  std::size_t offset = 0;  // of its first character, in the text that was read
+  bool quoted = false;
+};
+
+struct Command {
+  std::string_view text;            // as the game keeps it: cut at kMaxCommandLength characters
+  std::size_t offset = 0;           // of its first character, in the text that was read
+  std::size_t line = 1;             // counted by LF, the only line end the game knows
+  std::size_t length = 0;           // in characters, before any cut
+  std::vector<Token> tokens;        // up to a comment, or up to a token that was too long
+  std::size_t lostTokenLength = 0;  // the token over kMaxTokenLength that ended the reading
+  bool quoteUnterminated = false;   // a double quote that nothing closes
+
+  bool isCut() const { return length > kMaxCommandLength; }
+  bool lostTokens() const { return lostTokenLength > 0; }
+};
+
+// Reads a text command by command, as the game runs it. The command handed out is reused: copy
+// what must outlast the next call.
+class CommandReader {
+ public:
+  explicit CommandReader(std::string_view text, std::size_t firstLine = 1)
+      : text_(text), line_(firstLine) {}
+
+  // False at the end of the text. Commands without a token (blank lines, comments, two `;` in a
+  // row) run nothing and are passed over, unless a token too long is why they have none.
+  bool next(Command& command);
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+  std::size_t line_;
+};
+
+// What a command does when its first token names it. `alias NAME BODY` and `bind KEY COMMAND`
+// take their second and third tokens; the body or command is read again when it runs.
+enum class Kind { Other, Alias, Bind };
+Kind kindOf(const Command& command);
+
+}  // namespace vornix::console

@@ -1,0 +1,92 @@
+#include "core/definitions.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "core/game_names.h"
+#include "documents/whole_word.h"
+
+namespace vornix::console {
+namespace {
+
+void collect(std::string_view text, std::size_t firstLine, bool nested,
+             std::vector<Definition>& found) {
+  CommandReader reader(text, firstLine);
+  Command command;
+  while (reader.next(command)) {
+    const Kind kind = kindOf(command);
+    const auto& tokens = command.tokens;
+    const bool defines = (kind == Kind::Alias && tokens.size() >= 2 &&
+                          !(command.lostTokens() && tokens.size() < 3) &&
+                          lengthOf(tokens[1].text) <= kMaxAliasNameLength) ||
+                         (kind == Kind::Bind && tokens.size() >= 3);
+    if (!defines) {
+      continue;
+    }
+    const std::string_view body = tokens.size() >= 3 ? tokens[2].text : std::string_view();
+    found.push_back(Definition{kind, tokens[1].text, body, command.line, nested});
+    // The body's own definitions: the command handed out is reused, so read them now.
+    collect(body, command.line, true, found);
+  }
+}
+
+// Reads each line that holds one of the spellings (letter case ignored) and asks whether one of
+// its definitions is the one sought. A definition always holds its name as written, so no line
+// that lacks it can define it; each line is read once.
+template <typename Matches>
+bool anyLineDefines(std::string_view text, std::string_view spelling, Matches matches) {
+  CaseInsensitiveFinder finder(text, spelling);
+  std::size_t from = 0;
+  while (const auto hit = finder.next(from)) {
+    const std::size_t lineStart = text.rfind('\n', *hit) + 1;  // npos + 1 is the start
+    const std::size_t newline = text.find('\n', *hit);
+    const std::size_t lineEnd = newline == std::string_view::npos ? text.size() : newline;
+    const auto found = definitions(text.substr(lineStart, lineEnd - lineStart));
+    if (std::any_of(found.begin(), found.end(), matches)) {
+      return true;
+    }
+    if (newline == std::string_view::npos) {
+      return false;
+    }
+    from = newline + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<Definition> definitions(std::string_view text) {
+  std::vector<Definition> found;
+  collect(text, 1, false, found);
+  return found;
+}
+
+bool definesAlias(std::string_view text, std::string_view name) {
+  if (name.empty()) {
+    return false;
+  }
+  return anyLineDefines(text, name, [name](const Definition& definition) {
+    return definition.kind == Kind::Alias && equalsIgnoringCase(definition.name, name);
+  });
+}
+
+bool bindsKey(std::string_view text, std::string_view key) {
+  const std::optional<std::string> sought = keyOf(key);
+  if (!sought) {
+    return false;
+  }
+  const auto matches = [&sought](const Definition& definition) {
+    return definition.kind == Kind::Bind && keyOf(definition.name) == sought;
+  };
+  // A key with a name and a character is found by either spelling.
+  std::vector<std::string> spellings = {*sought};
+  if (const auto character = characterOf(*sought)) {
+    spellings.emplace_back(1, *character);
+  }
+  return std::any_of(spellings.begin(), spellings.end(), [&](const std::string& spelling) {
+    return anyLineDefines(text, spelling, matches);
+  });
+}
+
+}  // namespace vornix::console

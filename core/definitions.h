@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "core/console.h"
+
+// Which alias names a script defines and which keys it binds, as the game reads it.
+namespace vornix::console {
+
+struct Definition {
+  Kind kind = Kind::Other;  // Alias or Bind
+  std::string_view name;    // the alias name, or the key as written
+  std::string_view body;    // what it runs; empty when the line names nothing
+  std::size_t line = 1;
+  bool nested =
+      false;  // in the body of an alias or the command of a bind: it counts once that runs
+};
+
+// Every definition in the order the game meets them, each nested one right after the command
+// that holds it. A command the game refuses or drops defines nothing.
+std::vector<Definition> definitions(std::string_view text);
+
+// Whether the text defines the alias or binds the key, at the top or nested. Letter case is
+// ignored; a key is compared as the key it names, so "SEMICOLON" binds ";" and "A" binds nothing.
+// Fast on large scripts: only lines that hold the name are read.
+bool definesAlias(std::string_view text, std::string_view name);
+bool bindsKey(std::string_view text, std::string_view key);
+
+}  // namespace vornix::console

@@ -1,0 +1,194 @@
+// How the game reads players' scripts: commands, tokens, and what they define.
+#include "core/console.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/definitions.h"
+#include "core/game_names.h"
+
+namespace vornix::console {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::vector<std::string>> tokensOf(std::string_view text) {
+  std::vector<std::vector<std::string>> commands;
+  CommandReader reader(text);
+  Command command;
+  while (reader.next(command)) {
+    auto& tokens = commands.emplace_back();
+    for (const Token& token : command.tokens) {
+      tokens.emplace_back(token.text);
+    }
+  }
+  return commands;
+}
+
+struct Reading {
+  std::string_view name;
+  std::string text;
+  std::vector<std::vector<std::string>> commands;
+};
+
+class Readings : public ::testing::TestWithParam<Reading> {};
+
+TEST_P(Readings, CutsCommandsAndTokensAsTheGameDoes) {
+  EXPECT_EQ(tokensOf(GetParam().text), GetParam().commands);
+}
+
+const std::string kLongWord(515, 'w');
+const std::string kWord300(300, 'w');
+
+INSTANTIATE_TEST_SUITE_P(
+    Console, Readings,
+    ::testing::Values(
+        Reading{"UnquotedName",
+                "alias buyak \"buy; menuselect 4\"",
+                {{"alias", "buyak", "buy; menuselect 4"}}},
+        Reading{"SemicolonOutsideQuotes", "bind F3 scout;s1", {{"bind", "F3", "scout"}, {"s1"}}},
+        Reading{"LinesByLfCrLfAndTabs", "a\tb\r\nc \n\n d", {{"a", "b"}, {"c"}, {"d"}}},
+        Reading{"ACrAloneIsABlank", "alias a b\rbind c d", {{"alias", "a", "b", "bind", "c", "d"}}},
+        Reading{"CommentToTheSemicolon", "// old; bind F5 \"x\" // gone", {{"bind", "F5", "x"}}},
+        Reading{"SlashesInsideAWord", "echo a//b", {{"echo", "a//b"}}},
+        Reading{"QuotedSemicolonAndComment", "echo \"a; // b\"", {{"echo", "a; // b"}}},
+        Reading{"SingleCharacterTokens",
+                "don't buy(ak) a,b:c{}",
+                {{"don", "'", "t", "buy", "(", "ak", ")", "a", ",", "b", ":", "c", "{", "}"}}},
+        Reading{"QuotedTokensTouching", "\"a\"b\"c d\"", {{"a", "b\"c", "d\""}}},
+        Reading{"UnterminatedQuoteRunsToTheLineEnd",
+                "bind k \"say hi; x\nnext",
+                {{"bind", "k", "say hi; x"}, {"next"}}},
+        Reading{"BeyondAsciiSkippedOnlyAtATokenStart",
+                "\u00e9cho na\u00efve \u00a0x",
+                {{"cho", "na\u00efve", "x"}}},
+        Reading{"ATooLongTokenEndsItsCommand",
+                "alias x " + kLongWord + " y; next",
+                {{"alias", "x"}, {"next"}}},
+        Reading{"ACommandIsCutAt1023",
+                "echo " + kWord300 + " " + kWord300 + " " + kWord300 + " " + kWord300,
+                {{"echo", kWord300, kWord300, kWord300, std::string(115, 'w')}}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Console, CountsLinesByLfAndCharactersNotBytes) {
+  CommandReader reader("a\r\nb;c\rd\ne");
+  Command command;
+  std::vector<std::size_t> lines;
+  while (reader.next(command)) {
+    lines.push_back(command.line);
+  }
+  EXPECT_THAT(lines, ElementsAre(1, 2, 2, 3));
+
+  // 514 characters in 1023 bytes of UTF-8: not too long.
+  std::string accented = "echo ";
+  for (int i = 0; i < 509; ++i) {
+    accented += "\u00e9";
+  }
+  CommandReader accentedReader(accented);
+  ASSERT_TRUE(accentedReader.next(command));
+  EXPECT_EQ(command.length, 514U);
+  EXPECT_FALSE(command.isCut());
+  EXPECT_FALSE(command.lostTokens());
+}
+
+struct Defined {
+  std::string_view name;
+  std::string text;
+  std::vector<std::string> expected;  // "alias NAME BODY @LINE", "+" before a nested one
+};
+
+std::vector<std::string> describe(std::string_view text) {
+  std::vector<std::string> described;
+  for (const Definition& d : definitions(text)) {
+    described.push_back(std::string(d.nested ? "+" : "") +
+                        (d.kind == Kind::Alias ? "alias " : "bind ") + std::string(d.name) + " " +
+                        std::string(d.body) + " @" + std::to_string(d.line));
+  }
+  return described;
+}
+
+class Definitions : public ::testing::TestWithParam<Defined> {};
+
+TEST_P(Definitions, FindsWhatEachScriptDefines) {
+  EXPECT_EQ(describe(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, Definitions,
+    ::testing::Values(
+        Defined{"ConfigWrittenByTheGame",
+                "unbindall\nbind \"TAB\" \"+showscores\"\nbind \"w\" \"+forward\"\nname \"x\"\n",
+                {"bind TAB +showscores @2", "bind w +forward @3"}},
+        Defined{"HandWrittenAutoexec",
+                "// buy scripts \xc2\xa9 me\r\nalias buyak \"buy; menuselect 4; menuselect 1\"\r\n"
+                "\tbind F3 \"buyak;s1\"   \r\n",
+                {"alias buyak buy; menuselect 4; menuselect 1 @2", "bind F3 buyak;s1 @3"}},
+        Defined{"ToggleAliasesDefineAliases",
+                "alias +zoom \"alias t1 z2; bind MOUSE2 -zoom\"\nalias t1 z1",
+                {"alias +zoom alias t1 z2; bind MOUSE2 -zoom @1", "+alias t1 z2 @1",
+                 "+bind MOUSE2 -zoom @1", "alias t1 z1 @2"}},
+        Defined{
+            "ABindThatBindsAnother", "bind k \"bind j x\"", {"bind k bind j x @1", "+bind j x @1"}},
+        Defined{"CommentsAndQueriesDefineNothing",
+                "//alias a b\n// x; alias c d\nbind f5\nalias\necho alias e f",
+                {"alias c d @2"}},
+        Defined{"NamesTooLongOrLostDefineNothing",
+                "alias abcdefghijklmnopqrstuvwxyz123456 x\nalias y " + std::string(515, 'b') +
+                    "\nalias empty",
+                {"alias empty  @3"}},
+        Defined{"CrLineEndsAloneMakeOneLine", "alias a b\rbind c d\r", {"alias a b @1"}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+struct InUse {
+  std::string_view name;
+  std::string_view text;
+  std::string_view sought;
+  bool alias;  // an alias name, or else a key
+  bool expected;
+};
+
+class InUseChecks : public ::testing::TestWithParam<InUse> {};
+
+TEST_P(InUseChecks, AgreeWithWhatTheGameDefines) {
+  const InUse& c = GetParam();
+  EXPECT_EQ(c.alias ? definesAlias(c.text, c.sought) : bindsKey(c.text, c.sought), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Console, InUseChecks,
+    ::testing::Values(
+        InUse{"UnquotedAnyCase", "alias BuyAK \"x\"", "buyak", true, true},
+        InUse{"AfterAnotherMention", "echo buyak; alias buyak x", "buyak", true, true},
+        InUse{"InsideABody", "alias \"+x\" \"alias y z\"", "y", true, true},
+        InUse{"InAComment", "//alias buyak x", "buyak", true, false},
+        InUse{"ALongerName", "alias buyak2 x", "buyak", true, false},
+        InUse{"InAChatText", "bind k \"say buyak\"", "buyak", true, false},
+        InUse{"EmptyName", "alias \"\" x", "", true, false},
+        InUse{"UnquotedKeyAnyCase", "bind f1 \"+x\"", "F1", false, true},
+        InUse{"KeyInsideABody", "alias t \"bind j x\"", "j", false, true},
+        InUse{"SemicolonByName", "bind SEMICOLON x", ";", false, true},
+        InUse{"SemicolonByCharacter", "bind \";\" x", "semicolon", false, true},
+        InUse{"CapitalLetterIsNoKey", "bind A x", "a", false, false},
+        InUse{"KeyInAnotherCommand", "echo bind f5 x", "F5", false, false},
+        InUse{"KeyQueried", "bind f5", "F5", false, false},
+        InUse{"NoKeyIsNeverInUse", "bind \"None Selected\" x", "None Selected", false, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(GameNames, KnowsTheKeysAPlayerCanPress) {
+  EXPECT_EQ(keyOf("f5"), "F5");
+  EXPECT_EQ(keyOf("kp_5"), "KP_5");
+  EXPECT_EQ(keyOf("AUX32"), "AUX32");
+  EXPECT_EQ(keyOf("a"), "a");
+  EXPECT_EQ(keyOf(" "), "SPACE");
+  for (const std::string_view notAKey : {"A", "F13", "F5 ", "", "AUX33", "\u00e9", "MOUSE"}) {
+    EXPECT_FALSE(keyOf(notAKey)) << notAKey;
+  }
+  EXPECT_TRUE(isGameCommand("BUY"));
+  EXPECT_FALSE(isGameCommand("buyak"));
+}
+
+}  // namespace
+}  // namespace vornix::console
