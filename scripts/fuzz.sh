@@ -7,7 +7,7 @@ seconds="${1:-30}"
 bash scripts/build.sh fuzz
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-for target in composer_fuzz script_file_fuzz whole_word_fuzz; do
+for target in composer_fuzz console_fuzz script_file_fuzz whole_word_fuzz; do
   mkdir -p "$work/$target"
   echo "fuzzing $target for ${seconds}s"
   (cd "$work" && "$OLDPWD/build/fuzz/tests/fuzz/$target" -max_total_time="$seconds" \
