@@ -37,12 +37,14 @@ void collect(std::string_view text, std::size_t firstLine, bool nested,
 template <typename Matches>
 bool anyLineDefines(std::string_view text, std::string_view spelling, Matches matches) {
   CaseInsensitiveFinder finder(text, spelling);
+  std::vector<Definition> found;
   std::size_t from = 0;
   while (const auto hit = finder.next(from)) {
     const std::size_t lineStart = text.rfind('\n', *hit) + 1;  // npos + 1 is the start
     const std::size_t newline = text.find('\n', *hit);
     const std::size_t lineEnd = newline == std::string_view::npos ? text.size() : newline;
-    const auto found = definitions(text.substr(lineStart, lineEnd - lineStart));
+    found.clear();
+    collect(text.substr(lineStart, lineEnd - lineStart), 1, false, found);
     if (std::any_of(found.begin(), found.end(), matches)) {
       return true;
     }
@@ -79,14 +81,13 @@ bool bindsKey(std::string_view text, std::string_view key) {
   const auto matches = [&sought](const Definition& definition) {
     return definition.kind == Kind::Bind && keyOf(definition.name) == sought;
   };
-  // A key with a name and a character is found by either spelling.
-  std::vector<std::string> spellings = {*sought};
-  if (const auto character = characterOf(*sought)) {
-    spellings.emplace_back(1, *character);
+  // Every bind holds the word bind, and every bind of this key holds one of its spellings: the
+  // longer a word, the fewer lines hold it. A key with a name and a character has two spellings.
+  constexpr std::string_view kBind = "bind";
+  if (characterOf(*sought) || sought->size() < kBind.size()) {
+    return anyLineDefines(text, kBind, matches);
   }
-  return std::any_of(spellings.begin(), spellings.end(), [&](const std::string& spelling) {
-    return anyLineDefines(text, spelling, matches);
-  });
+  return anyLineDefines(text, *sought, matches);
 }
 
 }  // namespace vornix::console
