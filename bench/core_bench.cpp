@@ -35,36 +35,31 @@ void findAbsentBindHead(benchmark::State& state) {
 }
 BENCHMARK(findAbsentBindHead)->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond);
 
-// The in-use checks as Insert and the conflict checks run them, on a name and a key that stand
-// nowhere: the whole text is scanned for them.
-void aliasInUseAbsent(benchmark::State& state) {
+// The in-use checks as Insert and the conflict checks run them. On a name and a key that stand
+// nowhere the whole text is scanned for them; a one-letter key is the worst case, as every line
+// that binds anything is then read as the game reads it.
+template <typename Check>
+void inUse(benchmark::State& state, Check check) {
   const std::string& text = script(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(vornix::console::definesAlias(text, "buy_mp5"));
+    benchmark::DoNotOptimize(check(text));
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
-BENCHMARK(aliasInUseAbsent)->Arg(64)->Unit(benchmark::kMillisecond);
-
-void keyInUseAbsent(benchmark::State& state) {
-  const std::string& text = script(static_cast<std::size_t>(state.range(0)));
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(vornix::console::bindsKey(text, "PAUSE"));
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
-}
-BENCHMARK(keyInUseAbsent)->Arg(64)->Unit(benchmark::kMillisecond);
-
-// The worst case of a check: a one-letter key that every line holds, so every line is read as
-// the game reads it, as a full reading of the script does.
-void keyInUseEveryLineRead(benchmark::State& state) {
-  const std::string& text = script(static_cast<std::size_t>(state.range(0)));
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(vornix::console::bindsKey(text, "e"));
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
-}
-BENCHMARK(keyInUseEveryLineRead)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(inUse, absentAlias,
+                  [](const std::string& text) {
+                    return vornix::console::definesAlias(text, "buy_mp5");
+                  })
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(inUse, absentKey,
+                  [](const std::string& text) { return vornix::console::bindsKey(text, "PAUSE"); })
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(inUse, everyBindRead,
+                  [](const std::string& text) { return vornix::console::bindsKey(text, "e"); })
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond);
 
 // The least an insertion into both scripts can cost: one copy of each one's bytes.
 void copyBothDocuments(benchmark::State& state) {

@@ -48,12 +48,12 @@ best_ms() {
 
 row "1 find, 64 MiB, vs grep -c -w -i -F" "$(benchmark_ms findAbsentBindHead/64)" \
   "$(best_ms grep -c -w -i -F 'bind "PAUSE"' "$data/script64.cfg")" 1.0
-row "1 alias in use, 64 MiB, vs grep -c -w -i -F" "$(benchmark_ms aliasInUseAbsent/64)" \
+row "1 alias in use, 64 MiB, vs grep -c -w -i -F" "$(benchmark_ms inUse/absentAlias/64)" \
   "$(best_ms grep -c -w -i -F 'buy_mp5' "$data/script64.cfg")" 1.0
-row "1 key in use, 64 MiB, vs grep -c -w -i -F" "$(benchmark_ms keyInUseAbsent/64)" \
+row "1 key in use, 64 MiB, vs grep -c -w -i -F" "$(benchmark_ms inUse/absentKey/64)" \
   "$(best_ms grep -c -w -i -F 'PAUSE' "$data/script64.cfg")" 1.0
-row "1 key in use, every line read, 64 MiB, vs grep -c -w -i -F" \
-  "$(benchmark_ms keyInUseEveryLineRead/64)" "$(best_ms grep -c -w -i -F 'e' "$data/script64.cfg")" 1.0
+row "1 key in use, every bind read, 64 MiB, vs grep -c -w -i -F" \
+  "$(benchmark_ms inUse/everyBindRead/64)" "$(best_ms grep -c -w -i -F 'e' "$data/script64.cfg")" 1.0
 row "2 insertion, 2 x 64 MiB, vs one copy of each" "$(benchmark_ms insertWeaponsOnly/64)" \
   "$(benchmark_ms copyBothDocuments/64)" 2.0
 

@@ -55,6 +55,19 @@ class Insertion : public ComposerTest {
     }
   }
 
+  // After Insert: a confirmation when `refusal` is empty, or else that refusal alone and
+  // nothing inserted.
+  void expectInsertedOrRefused(const std::string& refusal) {
+    const auto events = ui.takeEvents();
+    if (refusal.empty()) {
+      ASSERT_FALSE(events.empty());
+      EXPECT_EQ(events.front().icon, MessageIcon::Information);
+      return;
+    }
+    EXPECT_THAT(events, ElementsAre(messageEvent(refusal, MessageIcon::Exclamation)));
+    expectNothingInserted();
+  }
+
   void expectNothingInserted() {
     EXPECT_EQ(session.autoexec().text(), kOldAutoexec);
     EXPECT_EQ(session.config().text(), kOldConfig);
@@ -214,14 +227,10 @@ TEST_P(TypedTextRefusal, RefusesWhatWouldBreakTheLine) {
   type(t.control, std::string(t.text));
   ui.takeEvents();
   click("ins");
-  const auto events = ui.takeEvents();
+  expectInsertedOrRefused(std::string(t.message));
   if (t.message.empty()) {
-    ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.front().icon, MessageIcon::Information);
     return;
   }
-  EXPECT_THAT(events, ElementsAre(messageEvent(std::string(t.message), MessageIcon::Exclamation)));
-  expectNothingInserted();
   EXPECT_EQ(state().weapon_code.text, t.control == "message" ? "" : "buy; menuselect 3; menuselect 1; ");
 }
 
@@ -292,18 +301,10 @@ TEST_P(LongMessages, AreRefusedWithHowMuchShorterTheyMustBe) {
   type("message", std::string(m.length, 'm'));
   ui.takeEvents();
   click("ins");
-  const auto events = ui.takeEvents();
-  if (m.excess == 0) {
-    ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.front().icon, MessageIcon::Information);
-    return;
-  }
-  EXPECT_THAT(events, ElementsAre(messageEvent("The chat message must be " +
-                                                   std::to_string(m.excess) +
-                                                   " characters shorter: the game does not read "
-                                                   "a line this long.",
-                                               MessageIcon::Exclamation)));
-  expectNothingInserted();
+  expectInsertedOrRefused(m.excess == 0 ? ""
+                                        : "The chat message must be " + std::to_string(m.excess) +
+                                              " characters shorter: the game does not read a "
+                                              "line this long.");
 }
 
 // The alias body: 66 characters of buying, "menuselect 0; " (14), "say_team " (9), the message
