@@ -104,6 +104,12 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
                     [](char x, char y) { return foldCase(x) == foldCase(y); });
 }
 
+std::string foldedName(std::string_view name) {
+  std::string folded(name);
+  std::transform(folded.begin(), folded.end(), folded.begin(), foldCase);
+  return folded;
+}
+
 std::size_t lengthOf(std::string_view utf8) {
   return static_cast<std::size_t>(
       std::count_if(utf8.begin(), utf8.end(), [](char c) { return !isContinuation(c); }));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,8 @@ bool isBlank(char c);
 bool isSingleCharacterToken(char c);
 // The game's letter-case rule for names: ASCII letters only.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
+// The name as the game compares it: ASCII letters in lower case.
+std::string foldedName(std::string_view name);
 // Characters, not bytes: what the game's limits count.
 std::size_t lengthOf(std::string_view utf8);
 

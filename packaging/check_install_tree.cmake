@@ -72,7 +72,7 @@ endif()
 if(NOT icon_name STREQUAL APP_ID)
   fail("the .desktop entry names the icon ${icon_name}, not ${APP_ID}")
 endif()
-set(expected_files "${BINDIR}/${program}" "${applications}/${desktop_id}" "${metainfo_path}"
+set(expected_files "${BINDIR}/${program}" "${BINDIR}/vornix-check" "${applications}/${desktop_id}" "${metainfo_path}"
                    "${hicolor}/scalable/apps/${icon_name}.svg")
 foreach(size IN LISTS ICON_SIZES)
   set(png "${hicolor}/${size}x${size}/apps/${icon_name}.png")

@@ -1,0 +1,64 @@
+#include "core/key_uses.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/definitions.h"
+#include "core/game_names.h"
+
+namespace vornix::console {
+
+std::string_view scriptName(Script script) {
+  return script == Script::Autoexec ? "autoexec.cfg" : "config.cfg";
+}
+
+KeyState KeyUse::state() const {
+  const auto topLevel = [this](Script script) {
+    return std::count_if(binds.begin(), binds.end(), [script](const BindSite& site) {
+      return site.script == script && !site.nested;
+    });
+  };
+  const auto inAutoexec = topLevel(Script::Autoexec);
+  const auto inConfig = topLevel(Script::Config);
+  if (inAutoexec > 0 && inConfig > 0) {
+    return KeyState::Both;
+  }
+  if (inAutoexec > 1 || inConfig > 1) {
+    return KeyState::Repeated;
+  }
+  if (inAutoexec == 1) {
+    return KeyState::Autoexec;
+  }
+  if (inConfig == 1) {
+    return KeyState::Config;
+  }
+  return binds.empty() ? KeyState::Free : KeyState::NestedOnly;
+}
+
+const BindSite* KeyUse::winner() const {
+  const auto last =
+      std::find_if(binds.rbegin(), binds.rend(), [](const BindSite& site) { return !site.nested; });
+  if (last != binds.rend()) {
+    return &*last;
+  }
+  return binds.empty() ? nullptr : &binds.back();
+}
+
+std::map<std::string, KeyUse> keyUses(std::string_view autoexec, std::string_view config) {
+  std::map<std::string, KeyUse> uses;
+  for (const auto& [script, text] :
+       {std::pair{Script::Autoexec, autoexec}, std::pair{Script::Config, config}}) {
+    for (const Definition& definition : definitions(text)) {
+      if (definition.kind != Kind::Bind) {
+        continue;
+      }
+      if (const std::optional<std::string> key = keyOf(definition.name)) {
+        uses[*key].binds.push_back(
+            BindSite{script, definition.line, std::string(definition.body), definition.nested});
+      }
+    }
+  }
+  return uses;
+}
+
+}  // namespace vornix::console

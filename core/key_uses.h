@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What each key of the game does in the player's two scripts.
+namespace vornix::console {
+
+enum class Script { Autoexec, Config };
+
+// "autoexec.cfg" or "config.cfg".
+std::string_view scriptName(Script script);
+
+struct BindSite {
+  Script script = Script::Config;
+  std::size_t line = 1;
+  std::string command;  // what the key runs
+  bool nested = false;  // inside an alias body or another bind: counts once that runs
+};
+
+enum class KeyState {
+  Free,
+  Config,      // bound in config.cfg
+  Autoexec,    // bound in autoexec.cfg
+  Both,        // bound in both: whichever script runs last wins
+  NestedOnly,  // bound only inside an alias body or another key's command
+  Repeated,    // bound more than once in one script: the last line wins
+};
+
+struct KeyUse {
+  std::vector<BindSite> binds;  // autoexec.cfg's first, each script's in the order of its lines
+
+  KeyState state() const;
+  // The bind that the game keeps within its script: the last at the top level, or else the last.
+  const BindSite* winner() const;
+};
+
+// Every key that a script binds, by the key's one spelling (keyOf). Free keys are not listed.
+std::map<std::string, KeyUse> keyUses(std::string_view autoexec, std::string_view config);
+
+}  // namespace vornix::console

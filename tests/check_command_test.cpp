@@ -1,0 +1,80 @@
+// vornix-check: what it prints and how it exits.
+#include "check/check_command.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace vornix::testing {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome run(std::vector<std::string_view> arguments) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = runCheckCommand(arguments, out, err);
+  return Outcome{status, out.str(), err.str()};
+}
+
+class CheckCommand : public ::testing::Test {
+ protected:
+  std::string write(const std::string& name, const std::string& bytes) {
+    const std::string path = folder.file(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(CheckCommand, PrintsEachFindingWithItsFileAndLineThenASummary) {
+  // Latin-1 bytes as the game's scripts hold them: the é is one character.
+  const std::string autoexec =
+      write("autoexec.cfg", "// \xE9t\xE9\r\nalias s1 a\r\nalias s1 b\r\n");
+  const std::string config = write("config.cfg", "bind \"w\" \"+forward\"\nbind \"k\" \"say hi\n");
+  const Outcome r = run({"--config", config, "--autoexec", autoexec});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, autoexec + ":2: alias s1 is defined again on line 3, which wins\n" + config +
+                       ":2: a double quote is never closed: the game reads the rest of the "
+                       "command as one word\nvornix-check: 2 findings\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(CheckCommand, ExitsZeroWhenNothingIsFound) {
+  const Outcome r = run({"--config", write("config.cfg", "bind \"w\" \"+forward\"\n")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "vornix-check: nothing found\n");
+}
+
+TEST_F(CheckCommand, ExitsTwoWithTheReasonForAFileItCannotRead) {
+  const std::string missing = folder.file("missing.cfg");
+  const Outcome r = run({"--autoexec", missing});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "vornix-check: Could not open " + missing + ": No such file or directory\n");
+}
+
+TEST_F(CheckCommand, ExitsTwoWithTheUsageForWrongArguments) {
+  for (const auto& arguments : std::vector<std::vector<std::string_view>>{
+           {}, {"--config"}, {"config.cfg"}, {"--verbose", "x"}}) {
+    const Outcome r = run(arguments);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "usage: vornix-check [--autoexec FILE] [--config FILE]\n");
+  }
+  const Outcome help = run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("a bind that runs an alias no script defines"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vornix::testing

@@ -1,0 +1,149 @@
+// What the key map and the script check show: each key's use, and the lines the game misreads.
+#include "core/script_check.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/key_uses.h"
+
+namespace vornix::console {
+namespace {
+
+
+struct KeyCase {
+  std::string_view name;
+  std::string autoexec;
+  std::string config;
+  std::string_view key;
+  KeyState state;
+  std::size_t winnerLine;  // 0: no bind
+};
+
+class KeyUses : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyUses, SayWhereEachKeyIsBoundAndWhichLineWins) {
+  const KeyCase& c = GetParam();
+  const auto uses = keyUses(c.autoexec, c.config);
+  const auto it = uses.find(std::string(c.key));
+  if (c.state == KeyState::Free) {
+    EXPECT_EQ(it, uses.end());
+    return;
+  }
+  ASSERT_NE(it, uses.end());
+  EXPECT_EQ(it->second.state(), c.state);
+  ASSERT_NE(it->second.winner(), nullptr);
+  EXPECT_EQ(it->second.winner()->line, c.winnerLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, KeyUses,
+    ::testing::Values(KeyCase{"Free", "", "bind \"a\" \"x\"\n", "F5", KeyState::Free, 0},
+                      KeyCase{"InConfig", "", "bind \"w\" \"+forward\"\nbind \"f5\" \"buy_mp5\"\n",
+                              "F5", KeyState::Config, 2},
+                      KeyCase{"InAutoexecUnquoted", "alias x y\r\nbind MOUSE4 x\r\n", "", "MOUSE4",
+                              KeyState::Autoexec, 2},
+                      KeyCase{"InBoth", "bind F5 x\n", "\nbind \"F5\" \"y\"\n", "F5",
+                              KeyState::Both, 2},
+                      KeyCase{"OnlyInsideAnAlias", "alias +z \"bind MOUSE2 -z\"\n", "", "MOUSE2",
+                              KeyState::NestedOnly, 1},
+                      KeyCase{"TwiceInOneScript", "", "bind k a\nbind K b\nbind k c\n", "k",
+                              KeyState::Repeated, 3},
+                      KeyCase{"SemicolonByEitherName", "", "bind SEMICOLON a\nbind \";\" b\n",
+                              "SEMICOLON", KeyState::Repeated, 2}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(KeyUses, KeepWhatEachBindRuns) {
+  const auto uses = keyUses("alias +z \"bind MOUSE2 -z\"\n", "bind \"MOUSE2\" \"+attack2\"\n");
+  const KeyUse& mouse2 = uses.at("MOUSE2");
+  ASSERT_EQ(mouse2.binds.size(), 2U);
+  EXPECT_EQ(mouse2.binds[0].script, Script::Autoexec);
+  EXPECT_EQ(mouse2.binds[0].command, "-z");
+  EXPECT_TRUE(mouse2.binds[0].nested);
+  EXPECT_EQ(mouse2.binds[1].script, Script::Config);
+  EXPECT_EQ(mouse2.binds[1].command, "+attack2");
+  EXPECT_EQ(mouse2.state(), KeyState::Config);
+}
+
+struct CheckCase {
+  std::string_view name;
+  std::string autoexec;
+  std::string config;
+  std::vector<Finding> findings;
+};
+
+class ScriptCheck : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(ScriptCheck, FindsWhatTheGameReadsDifferently) {
+  EXPECT_EQ(checkScripts(GetParam().autoexec, GetParam().config), GetParam().findings);
+}
+
+constexpr Script kA = Script::Autoexec;
+constexpr Script kC = Script::Config;
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ScriptCheck,
+    ::testing::Values(
+        CheckCase{"ACleanPair",
+                  "alias buyak \"buy; menuselect 4\"\r\n// notes \xc2\xa9\r\n",
+                  "unbindall\nbind \"w\" \"+forward\"\nbind \"F3\" \"buyak\"\nname \"x\"\n",
+                  {}},
+        CheckCase{"AnUnterminatedQuote",
+                  "",
+                  "bind \"k\" \"say hi\n",
+                  {{kC, 1,
+                    "a double quote is never closed: the game reads the rest of the command as "
+                    "one word"}}},
+        CheckCase{"ALongAliasName",
+                  "alias abcdefghijklmnopqrstuvwxyz_123456 x\n",
+                  "",
+                  {{kA, 1,
+                    "the alias name abcdefghijklmnopqrstuvwxyz_123456 is longer than 31 "
+                    "characters: the game refuses it"}}},
+        CheckCase{
+            "ATokenTooLong",
+            "alias x \"" + std::string(520, 's') + "\"\n",
+            "",
+            {{kA, 1, "a word of 520 characters: the game drops it and the rest of the command"}}},
+        CheckCase{"ACommandTooLong",
+                  "echo " + std::string(400, 'a') + " " + std::string(400, 'b') + " " +
+                      std::string(400, 'c') + "\n",
+                  "",
+                  {{kA, 1, "the command is 1207 characters long: the game cuts it at 1023"}}},
+        CheckCase{"ABindOfNoKey",
+                  "",
+                  "bind \"A\" \"+jump\"\nbind F13 \"+jump\"\n",
+                  {{kC, 1, "A is no key: the game ignores this bind"},
+                   {kC, 2, "F13 is no key: the game ignores this bind"}}},
+        CheckCase{"TwiceInOneScript",
+                  "alias s1 a\nalias S1 b\n",
+                  "bind k \"+jump\"\nbind k \"+duck\"\n",
+                  {{kA, 1, "alias s1 is defined again on line 2, which wins"},
+                   {kC, 1, "k is bound again on line 2, which wins"}}},
+        CheckCase{"InBothScripts",
+                  "bind F5 \"+jump\"\n",
+                  "\nbind \"F5\" \"+duck\"\n",
+                  {{kA, 1,
+                    "F5 is bound in config.cfg too, on line 2: whichever script the game runs "
+                    "last wins"},
+                   {kC, 2,
+                    "F5 is bound in autoexec.cfg too, on line 1: whichever script the game runs "
+                    "last wins"}}},
+        CheckCase{"ABindOfAnUndefinedAlias",
+                  "alias +z \"bind MOUSE2 -z\"\n",
+                  "bind \"F3\" \"buyak;s1\"\nbind \"F4\" \"+z\"\nbind \"F6\" \"sensitivity 2\"\n",
+                  {{kA, 1, "MOUSE2 runs -z, which no script defines as an alias"},
+                   {kC, 1, "F3 runs buyak, which no script defines as an alias"},
+                   {kC, 1, "F3 runs s1, which no script defines as an alias"}}},
+        CheckCase{"AnAliasNamedLikeACommand",
+                  "alias BUY \"buy; menuselect 4\"\n",
+                  "",
+                  {{kA, 1,
+                    "the alias BUY has the name of a game command: keys bound to it never run "
+                    "it"}}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace vornix::console
