@@ -1,6 +1,7 @@
 // The Qt dialogs behind the program's questions, and the clock that tests move on.
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -95,11 +96,47 @@ class DialogsTest : public QObject {
     QCOMPARE(promptAnswerOf(QMessageBox::Cancel), PromptAnswer::Cancel);
   }
 
+  // Every face of every installed family, whatever this machine happens to have, with the
+  // effects and colours (basic and custom) taking turns.
   void theFontDialogReportsItsChoice() {
-    const FontChoice current{"DejaVu Serif", 12, true, true, true, true, 0x800000};
-    QCOMPARE(FontDialog(current, nullptr).choice(), current);
-    const FontChoice custom{"DejaVu Sans", 9, false, false, false, false, 0x123456};
-    QCOMPARE(FontDialog(custom, nullptr).choice(), custom);
+    struct Effects {
+      double points;
+      bool underline;
+      bool strikeout;
+      std::uint32_t color;
+    };
+    const Effects effects[] = {
+        {12, true, true, 0x800000},
+        {9, false, false, 0x123456},
+        {8, true, false, 0x000000},
+        {14, false, true, 0xFFFFFF},
+    };
+    std::size_t turn = 0;
+    int faces = 0;
+    for (const QString& family : QFontDatabase::families()) {
+      for (const QString& style : QFontDatabase::styles(family)) {
+        const Effects& effect = effects[turn++ % std::size(effects)];
+        const FontChoice choice{family.toStdString(),
+                                effect.points,
+                                QFontDatabase::bold(family, style),
+                                QFontDatabase::italic(family, style),
+                                effect.underline,
+                                effect.strikeout,
+                                effect.color};
+        const FontChoice reported = FontDialog(choice, nullptr).choice();
+        QVERIFY2(reported == choice,
+                 qPrintable(family + u'/' + style + u' ' + QString::fromStdString(reported.face) +
+                            QStringLiteral(" %1 %2 %3 %4 %5 %6")
+                                .arg(reported.points)
+                                .arg(reported.bold)
+                                .arg(reported.italic)
+                                .arg(reported.underline)
+                                .arg(reported.strikeout)
+                                .arg(reported.color, 0, 16)));
+        ++faces;
+      }
+    }
+    QVERIFY(faces > 0);
   }
 
   void theManualClockTicksInTimeOrder() {
