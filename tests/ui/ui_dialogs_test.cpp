@@ -1,4 +1,5 @@
 // The Qt dialogs behind the program's questions, and the clock that tests move on.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -67,6 +68,23 @@ class DialogsTest : public QObject {
     QVERIFY(!window.close());
     QVERIFY(seen.contains(QStringLiteral("Would you like to save the changes?")));
     QVERIFY(program.isRunning());
+  }
+
+  // Without a window manager nothing would be active once a dialog closes, and the shortcuts
+  // would do nothing until a click.
+  void theMainWindowIsActiveAgainAfterEveryDialog() {
+    QtInteraction interaction;
+    ManualProgramClock clock;
+    Program program(interaction, clock);
+    clock.advance(3000);
+    MainWindow& window = program.mainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (const char* command : {"mnuopen", "mnusave", "mnufonts"}) {
+      QString seen;
+      answerNextDialog(Qt::Key_Escape, seen);
+      window.findChild<QAction*>(QString::fromLatin1(command))->trigger();
+      QTRY_COMPARE(QApplication::activeWindow(), &window);
+    }
   }
 
   void messageBoxesHaveOneOkButton() {
