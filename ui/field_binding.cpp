@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
+#include "ui/choice_list.h"
 #include "ui/pane_text.h"
 
 namespace vornix {
@@ -210,17 +211,16 @@ void FieldBinding::bindToggle(std::string_view name, Toggle ComposerState::*fiel
 }
 
 void FieldBinding::bindList(std::string_view name, ListBox ComposerState::*field, QWidget* widget) {
-  auto* list = qobject_cast<QListWidget*>(widget);
+  auto* list = qobject_cast<ChoiceList*>(widget);
   if (list == nullptr) {
     return;
   }
-  connect(list, &QListWidget::currentRowChanged, this, [this, name, list](int row) {
-    if (row < 0) {
-      return;
-    }
+  connect(list, &ChoiceList::chosen, this, [this, name, list](int row) {
     const QString entry = list->item(row)->text();
     forward([this, name, entry] { composer_.choose(name, entry.toStdString()); });
   });
+  // What the list shows by itself after an action that chose nothing goes back to the field.
+  connect(list, &ChoiceList::actedWithoutChoice, this, [this] { forward([] {}); });
   const auto& state = composer_.state();
   shows_.emplace_back([&state, field, list] {
     const ListBox& box = state.*field;
@@ -230,11 +230,16 @@ void FieldBinding::bindList(std::string_view name, ListBox ComposerState::*field
       list->addItems(entries);
     }
     const int row = box.chosen ? static_cast<int>(*box.chosen) : -1;
-    if (list->currentRow() != row) {
-      list->setCurrentRow(row);
-    }
-    if (row < 0) {
-      list->clearSelection();
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    const bool shown = row < 0 ? selected.isEmpty()
+                               : selected.size() == 1 && list->row(selected.first()) == row &&
+                                     list->currentRow() == row;
+    if (!shown) {
+      if (row < 0) {
+        list->clearSelection();
+      } else {
+        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+      }
     }
     list->setEnabled(box.enabled);
   });

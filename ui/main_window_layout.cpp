@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "ui/artwork.h"
+#include "ui/choice_list.h"
 #include "ui/document_pane.h"
 #include "ui/picture_button.h"
 #include "ui/tab_control.h"
@@ -413,7 +413,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
       return memo;
     }
     case Kind::ListBox:
-      return new QListWidget(parent);
+      return new ChoiceList(parent);
     case Kind::Button:
       return new QPushButton(text, parent);
   }
