@@ -2,12 +2,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
+#include "core/session.h"
 #include "ui/font_dialog.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
@@ -34,6 +42,30 @@ void answerNextDialog(Qt::Key key, QString& seen) {
     QTest::keyClick(dialog, key);
   });
 }
+
+// Answers every message box with OK while it lives, and counts them.
+class MessageBoxAnswerer {
+ public:
+  MessageBoxAnswerer() {
+    timer_.setInterval(1);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        if (box->isVisible() && box != answering_) {
+          answering_ = box;
+          ++shown_;
+          QTest::keyClick(box, Qt::Key_Return);
+        }
+      }
+    });
+    timer_.start();
+  }
+  int take() { return std::exchange(shown_, 0); }
+
+ private:
+  QTimer timer_;
+  QPointer<QMessageBox> answering_;
+  int shown_ = 0;
+};
 
 }  // namespace
 
@@ -84,6 +116,121 @@ class DialogsTest : public QObject {
       answerNextDialog(Qt::Key_Escape, seen);
       window.findChild<QAction*>(QString::fromLatin1(command))->trigger();
       QTRY_COMPARE(QApplication::activeWindow(), &window);
+    }
+  }
+
+  // While a refused name or key holds the focus, each action elsewhere shows the refusal once,
+  // and either takes its whole effect or none.
+  void aRefusalIsShownOncePerActionThatTakesItsWholeEffectOrNone() {
+    QtInteraction interaction;
+    ManualProgramClock clock;
+    Program program(interaction, clock);
+    clock.advance(3000);
+    MainWindow& window = program.mainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto find = [&window](const char* name) {
+      return window.findChild<QWidget*>(QLatin1String(name));
+    };
+    const auto field = [&program](const char* name) {
+      return program.session().fieldText(name).value_or("");
+    };
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("alerror2alerror2"));
+    auto* weapon = window.findChild<QComboBox*>(QStringLiteral("weapon_select"));
+    auto* pistol = window.findChild<QComboBox*>(QStringLiteral("pistol_select"));
+    auto* headers = tabs->tabBar();
+    const auto pageInStep = [tabs] {
+      for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isVisible() != (i == tabs->currentIndex())) {
+          return false;
+        }
+      }
+      return true;
+    };
+    // The list may have closed again under the message box.
+    const auto clickEntry = [weapon](int row) {
+      QTest::qWait(20);
+      if (weapon->view()->isVisible()) {
+        const QModelIndex index = weapon->view()->model()->index(row, 0);
+        QTest::mouseClick(weapon->view()->viewport(), Qt::LeftButton, {},
+                          weapon->view()->visualRect(index).center());
+      }
+    };
+    const auto radio = [&program] { return program.session().composer().state().Check5.checked; };
+    bool radioBefore = false;
+    struct Case {
+      const char* what;
+      std::function<void()> act;
+      std::function<bool()> tookEffect;
+      std::function<bool()> tookNone;
+    };
+    const Case cases[] = {
+        {"a choice in another selector by the mouse",
+         [weapon, &clickEntry] {
+           QTest::mouseClick(weapon, Qt::LeftButton, {}, weapon->rect().center());
+           clickEntry(2);
+         },
+         [&field, weapon] { return field("weapon_select") == weapon->itemText(2).toStdString(); },
+         [&field] { return field("weapon_select") == "None Selected"; }},
+        {"a choice in another selector's list opened from the keyboard",
+         [weapon, &clickEntry] {
+           weapon->showPopup();
+           clickEntry(3);
+         },
+         [&field, weapon] { return field("weapon_select") == weapon->itemText(3).toStdString(); },
+         [&field] { return field("weapon_select") == "None Selected"; }},
+        {"a click on a switch",
+         [&find, &radioBefore, &radio] {
+           radioBefore = radio();
+           QTest::mouseClick(find("Check5"), Qt::LeftButton);
+         },
+         [&radioBefore, &radio] { return radio() != radioBefore; },
+         [&radioBefore, &radio] { return radio() == radioBefore; }},
+        {"a click in another box",
+         [pistol] { QTest::mouseClick(pistol->lineEdit(), Qt::LeftButton); },
+         [pistol] { return QApplication::focusWidget() == pistol->lineEdit(); },
+         [pistol] { return QApplication::focusWidget() != pistol->lineEdit(); }},
+        {"a click on a button", [&find] { QTest::mouseClick(find("Command1"), Qt::LeftButton); },
+         [&field] { return field("alias").empty() && field("key_select") == "None Selected"; },
+         [&field] { return !field("alias").empty() || field("key_select") != "None Selected"; }},
+        {"a click on a tab header",
+         [headers] {
+           QTest::mouseClick(headers, Qt::LeftButton, {}, headers->tabRect(2).center());
+         },
+         [tabs, pageInStep] { return tabs->currentIndex() == 2 && pageInStep(); },
+         [tabs, pageInStep] { return tabs->currentIndex() == 1 && pageInStep(); }},
+    };
+    program.session().autoexec().setText("alias \"used\" \"slot1\"\r\n");
+    program.session().config().setText("bind \"F5\" \"x\"\r\n");
+    QTest::mouseClick(find("Check6"), Qt::LeftButton);
+    MessageBoxAnswerer answerer;
+    struct Holder {
+      const char* name;
+      const char* refused;
+    };
+    for (const Holder holder : {Holder{"alias", "used"}, Holder{"key_select", "F5"}}) {
+      for (const Case& test : cases) {
+        tabs->setCurrentIndex(1);
+        QTest::mouseClick(find("Command1"), Qt::LeftButton);
+        QTest::qWait(20);
+        answerer.take();
+        QWidget* box = find(holder.name);
+        if (auto* combo = qobject_cast<QComboBox*>(box)) {
+          box = combo->lineEdit();
+        }
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, holder.refused);
+        QCOMPARE(field(holder.name), holder.refused);
+        QCOMPARE(answerer.take(), 0);
+        test.act();
+        QTest::qWait(50);
+        const QByteArray what = QByteArray(holder.name) + ", " + test.what;
+        QVERIFY2(answerer.take() <= 1, what.constData());
+        QVERIFY2(test.tookEffect() != test.tookNone(), what.constData());
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+          popup->close();
+        }
+      }
     }
   }
 
