@@ -1,6 +1,7 @@
 #include "ui/how_to_use_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +19,8 @@ namespace {
 constexpr QRect kPlace{758, 184, 258, 444};
 constexpr int kLeft = 16;
 constexpr int kTextWidth = 232;
+constexpr double kHeadingPoints = 8.25;
+constexpr double kInstructionPoints = 6.75;
 
 constexpr const char* kClickOn = "-Click on          in the toolbar or from the menu.";
 
@@ -59,6 +62,18 @@ constexpr std::array<Shortcut, 3> kShortcuts = {{
     {"saveproject", 368},
 }};
 
+// The buttons stand in the middle of the blanks after "-Click on", wherever the instructions' font
+// puts them, so that they cover none of the words.
+int gapCentre() {
+  const QFontMetrics metrics(verdana(kInstructionPoints));
+  const QString line = QString::fromUtf8(kClickOn);
+  const qsizetype blanks = line.indexOf(QStringLiteral("  "));
+  const qsizetype words = line.indexOf(QStringLiteral(" in "));
+  return kLeft + (metrics.horizontalAdvance(line.left(blanks)) +
+                  metrics.horizontalAdvance(line.left(words + 1))) /
+                     2;
+}
+
 // The fixed place, moved as little as needed to lie wholly on the screen.
 QRect placeOnScreen() {
   const QScreen* screen = QGuiApplication::screenAt(kPlace.topLeft());
@@ -93,7 +108,7 @@ HowToUseWindow::HowToUseWindow()
     const Line& line = kLines[i];
     auto* label = new QLabel(QString::fromUtf8(line.text), this);
     label->setObjectName(QLatin1String(line.name));
-    label->setFont(line.heading ? verdana(8.25, true) : verdana(6.75));
+    label->setFont(line.heading ? verdana(kHeadingPoints, true) : verdana(kInstructionPoints));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const int next = i + 1 < kLines.size() ? kLines[i + 1].top : kPlace.height();
@@ -101,7 +116,8 @@ HowToUseWindow::HowToUseWindow()
                        std::min(label->heightForWidth(kTextWidth), next - line.top));
   }
   for (const Shortcut& shortcut : kShortcuts) {
-    QToolButton* button = makeFileCommandButton(this, shortcut.name, QPoint(64, shortcut.top));
+    QToolButton* button =
+        makeFileCommandButton(this, shortcut.name, QPoint(gapCentre() - 12, shortcut.top));
     const QString name = QLatin1String(shortcut.name);
     connect(button, &QToolButton::clicked, this, [this, name] { emit commandClicked(name); });
   }
