@@ -92,8 +92,9 @@ AboutWindow::AboutWindow(UrlOpener opener, QWidget* parent)
     QLabel* label = nullptr;
     if (spec.kind == Kind::WebLink || spec.kind == Kind::MailLink) {
       const bool web = spec.kind == Kind::WebLink;
-      auto* link = new ClickableLabel(web ? webAddress() : QLatin1Char(' ') + mailAddress(), this);
       const QString address = web ? webAddress() : QStringLiteral("mailto:") + mailAddress();
+      auto* link =
+          new ClickableLabel(web ? webAddress() : QLatin1Char(' ') + mailAddress(), address, this);
       connect(link, &ClickableLabel::clicked, this, [this, address] { openUrl(address); });
       label = link;
     } else {
@@ -125,6 +126,7 @@ AboutWindow::AboutWindow(UrlOpener opener, QWidget* parent)
   ok->setObjectName(QStringLiteral("Command1"));
   ok->setGeometry(280, 288, 73, 25);
   ok->setDefault(true);
+  ok_ = ok;
   connect(ok, &QPushButton::clicked, this, &QWidget::hide);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -138,6 +140,12 @@ void AboutWindow::openUrl(const QString& address) const {
   if (openUrl_) {
     openUrl_(address);
   }
+}
+
+// The window opens with the focus on OK, so that Enter closes it rather than following a link.
+void AboutWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  ok_->setFocus(Qt::OtherFocusReason);
 }
 
 void AboutWindow::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QToolButton>
 #include <array>
+#include <string_view>
 
 #include "ui/artwork.h"
 #include "ui/picture_button.h"
@@ -53,15 +54,15 @@ constexpr std::array<Line, 12> kLines = {{
 // The buttons stand in the gap of the "-Click on" lines.
 struct Shortcut {
   const char* name;
+  const char* line;
   int top;
 };
 
 constexpr std::array<Shortcut, 3> kShortcuts = {{
-    {"openauto", 40},
-    {"openconfig", 128},
-    {"saveproject", 368},
+    {"openauto", "Label2", 40},
+    {"openconfig", "Label5", 128},
+    {"saveproject", "Label12", 368},
 }};
-
 // The buttons stand in the middle of the blanks after "-Click on", wherever the instructions' font
 // puts them, so that they cover none of the words.
 int gapCentre() {
@@ -114,14 +115,16 @@ HowToUseWindow::HowToUseWindow()
     const int next = i + 1 < kLines.size() ? kLines[i + 1].top : kPlace.height();
     label->setGeometry(kLeft, line.top, kTextWidth,
                        std::min(label->heightForWidth(kTextWidth), next - line.top));
+    // Each button comes right after its line, so that a screen reader reads them together.
+    for (const Shortcut& shortcut : kShortcuts) {
+      if (std::string_view(shortcut.line) == line.name) {
+        QToolButton* button =
+            makeFileCommandButton(this, shortcut.name, QPoint(gapCentre() - 12, shortcut.top));
+        const QString name = QLatin1String(shortcut.name);
+        connect(button, &QToolButton::clicked, this, [this, name] { emit commandClicked(name); });
+      }
+    }
   }
-  for (const Shortcut& shortcut : kShortcuts) {
-    QToolButton* button =
-        makeFileCommandButton(this, shortcut.name, QPoint(gapCentre() - 12, shortcut.top));
-    const QString name = QLatin1String(shortcut.name);
-    connect(button, &QToolButton::clicked, this, [this, name] { emit commandClicked(name); });
-  }
-
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("Command1"));
   ok->setGeometry(64, 408, 129, 25);

@@ -183,6 +183,8 @@ constexpr QSize kOnPriceLine{0, kPriceSize.height()};
 // Two pixels left of where a narrower "$" would stand, so that the wider one of Debian's fonts
 // keeps a pixel of air before its amount.
 constexpr int kDollarLeft = 366;
+// Read out as a word, not as a bare sign.
+constexpr const char* kDollarName = "dollars";
 
 const std::vector<ControlSpec>& weaponsTab() {
   static const std::vector<ControlSpec> kTab = [] {
@@ -193,13 +195,15 @@ const std::vector<ControlSpec>& weaponsTab() {
       tab.push_back(
           {row.kind, row.input, "", {kInputLeft, row.top, kInputWidth, height}, row.toolTip});
       if (row.dollar != nullptr) {
-        tab.push_back({Kind::Label, row.dollar, "$", at(kDollarLeft, row.top, kOnPriceLine)});
+        tab.push_back({Kind::Label, row.dollar, "$", at(kDollarLeft, row.top, kOnPriceLine),
+                       nullptr, nullptr, nullptr, kDollarName});
         tab.push_back({Kind::Price, row.price, "0", at(376, row.top, kPriceSize), nullptr, nullptr,
                        nullptr, row.priceName});
       }
     }
     tab.push_back({Kind::Label, "Label7", "TOTAL COST:", at(296, 336, kOnPriceLine)});
-    tab.push_back({Kind::Label, "Label14", "$", at(kDollarLeft, 336, kOnPriceLine)});
+    tab.push_back({Kind::Label, "Label14", "$", at(kDollarLeft, 336, kOnPriceLine), nullptr,
+                   nullptr, nullptr, kDollarName});
     tab.push_back({Kind::Price, "total_cost", "0", at(376, 336, kPriceSize), nullptr, nullptr,
                    nullptr, "Total cost"});
     tab.push_back({Kind::Button,
@@ -241,14 +245,16 @@ const std::vector<ControlSpec>& chatTab() {
        "Custom Message"},
       {Kind::Frame, "Frame1", "Predefined Message", {24, 264, 425, 153}},
       {Kind::Label, "Label21", "Topic of Message:", at(40, 296), nullptr, "topic_select", "Frame1"},
-      {Kind::Selector, "topic_select", "", selectorAt(168, 296), "Topic of predefined message"},
+      // In the frame with their caption, where a screen reader finds the caption of each.
+      {Kind::Selector, "topic_select", "", selectorAt(168, 296), "Topic of predefined message",
+       nullptr, "Frame1"},
       {Kind::ListBox,
        "message_select",
        "",
        {40, 328, 393, 69},
        "Predefined message",
        nullptr,
-       nullptr,
+       "Frame1",
        "Predefined Message"},
       {Kind::Button,
        "Command2",
