@@ -255,9 +255,9 @@ void FieldBinding::bindControl(std::string_view name, Control ComposerState::*fi
   shows_.emplace_back([&state, field, widget] { widget->setEnabled((state.*field).enabled); });
 }
 
-// The focus leaves a control when it moves to another control of the window. Opening the
-// control's own list, a message box taking the focus, another window or the menu bar is no leaving.
-bool FieldBinding::isLeaving(const QObject* watched, const QEvent* event) const {
+// The focus leaves a control when it moves to another control of the window. Opening a list, a
+// message box taking the focus, another window or the menu bar is no leaving.
+bool FieldBinding::isLeaving(const QEvent* event) const {
   // A hidden window (closed, or being destroyed) has no user in it.
   if (event->type() != QEvent::FocusOut || showing_ || programFocus_ || !window_.isVisible()) {
     return false;
@@ -267,17 +267,15 @@ bool FieldBinding::isLeaving(const QObject* watched, const QEvent* event) const 
       reason == Qt::MenuBarFocusReason) {
     return false;
   }
-  if (const auto* combo = qobject_cast<const QComboBox*>(watched)) {
-    const QWidget* now = QApplication::focusWidget();
-    if (now != nullptr && combo->view() != nullptr && combo->view()->window()->isAncestorOf(now)) {
-      return false;
-    }
-  }
-  return true;
+  // Any list that opens over the window, its own or another selector's, takes the focus only
+  // until it closes; the user is choosing, not leaving (and a refused control would otherwise be
+  // refused again for each move of the focus into the list).
+  const QWidget* now = QApplication::focusWidget();
+  return now == nullptr || now->window()->windowType() != Qt::Popup;
 }
 
 bool FieldBinding::eventFilter(QObject* watched, QEvent* event) {
-  if (isLeaving(watched, event)) {
+  if (isLeaving(event)) {
     const auto it = std::find_if(leaveWatched_.begin(), leaveWatched_.end(),
                                  [watched](const auto& item) { return item.first == watched; });
     if (it != leaveWatched_.end()) {
