@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <array>
 
 #include "ui/artwork.h"
@@ -24,12 +25,14 @@ constexpr const char* kAboutText =
 
 enum class Kind { Label, Wrapping, WebLink, MailLink };
 
-// A label with no size fits its text.
+// A label with no size fits its text; one that `follows` another on its line starts no earlier
+// than where the other's text ends, however wide the platform's font draws it.
 struct AboutLabel {
   Kind kind;
   const char* name;
   const char* text;
   QRect geometry;
+  const char* follows = nullptr;
 };
 
 constexpr std::array<AboutLabel, 14> kLabels = {{
@@ -42,12 +45,21 @@ constexpr std::array<AboutLabel, 14> kLabels = {{
     {Kind::Label, "Label6", "Author:", {56, 184, 57, 17}},
     {Kind::Label, "Label7", "The Vornix developers", {128, 184, 177, 17}},
     {Kind::Label, "Label8", "Email - ", {128, 200, 0, 0}},
-    {Kind::MailLink, "Label13", "", {160, 200, 0, 0}},
+    {Kind::MailLink, "Label13", "", {160, 200, 0, 0}, "Label8"},
     {Kind::Label, "Label9", "Contact: see the web site", {128, 216, 177, 17}},
     {Kind::Label, "Label10", "Thanks To:", {56, 248, 65, 17}},
     {Kind::Label, "Label11", "Tester One - Official Beta Testing", {128, 248, 193, 17}},
     {Kind::Label, "Label12", "Tester Two - Official Beta Testing", {128, 264, 193, 17}},
 }};
+
+QPoint startingAfter(const QWidget& window, const AboutLabel& spec) {
+  QPoint place = spec.geometry.topLeft();
+  if (spec.follows != nullptr) {
+    const auto* before = window.findChild<QLabel*>(QLatin1String(spec.follows));
+    place.setX(std::max(place.x(), before->geometry().right() + 1));
+  }
+  return place;
+}
 
 }  // namespace
 
@@ -80,8 +92,9 @@ AboutWindow::AboutWindow(UrlOpener opener, QWidget* parent)
     QLabel* label = nullptr;
     if (spec.kind == Kind::WebLink || spec.kind == Kind::MailLink) {
       const bool web = spec.kind == Kind::WebLink;
-      auto* link = new ClickableLabel(web ? webAddress() : QLatin1Char(' ') + mailAddress(), this);
       const QString address = web ? webAddress() : QStringLiteral("mailto:") + mailAddress();
+      auto* link =
+          new ClickableLabel(web ? webAddress() : QLatin1Char(' ') + mailAddress(), address, this);
       connect(link, &ClickableLabel::clicked, this, [this, address] { openUrl(address); });
       label = link;
     } else {
@@ -92,7 +105,7 @@ AboutWindow::AboutWindow(UrlOpener opener, QWidget* parent)
     label->setWordWrap(spec.kind == Kind::Wrapping);
     if (spec.geometry.isEmpty()) {
       label->adjustSize();
-      label->move(spec.geometry.topLeft());
+      label->move(startingAfter(*this, spec));
     } else {
       label->setGeometry(spec.geometry);
     }
@@ -113,6 +126,7 @@ AboutWindow::AboutWindow(UrlOpener opener, QWidget* parent)
   ok->setObjectName(QStringLiteral("Command1"));
   ok->setGeometry(280, 288, 73, 25);
   ok->setDefault(true);
+  ok_ = ok;
   connect(ok, &QPushButton::clicked, this, &QWidget::hide);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -126,6 +140,12 @@ void AboutWindow::openUrl(const QString& address) const {
   if (openUrl_) {
     openUrl_(address);
   }
+}
+
+// The window opens with the focus on OK, so that Enter closes it rather than following a link.
+void AboutWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  ok_->setFocus(Qt::OtherFocusReason);
 }
 
 void AboutWindow::closeEvent(QCloseEvent* event) {

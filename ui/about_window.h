@@ -22,12 +22,14 @@ class AboutWindow : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // `OpenUrl`.
   void openUrl(const QString& address) const;
 
   UrlOpener openUrl_;
+  QWidget* ok_ = nullptr;
 };
 
 }  // namespace vornix

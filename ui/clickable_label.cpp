@@ -2,15 +2,21 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <utility>
 
 namespace vornix {
 
-ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+ClickableLabel::ClickableLabel(const QString& text, QString address, QWidget* parent)
+    : QLabel(text, parent), address_(std::move(address)) {
   QPalette linkPalette = palette();
   linkPalette.setColor(QPalette::WindowText, Qt::blue);
   setPalette(linkPalette);
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::TabFocus);
+}
+
+void ClickableLabel::activate() {
+  emit clicked();
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
+#include "ui/choice_list.h"
 #include "ui/pane_text.h"
 
 namespace vornix {
@@ -210,17 +211,16 @@ void FieldBinding::bindToggle(std::string_view name, Toggle ComposerState::*fiel
 }
 
 void FieldBinding::bindList(std::string_view name, ListBox ComposerState::*field, QWidget* widget) {
-  auto* list = qobject_cast<QListWidget*>(widget);
+  auto* list = qobject_cast<ChoiceList*>(widget);
   if (list == nullptr) {
     return;
   }
-  connect(list, &QListWidget::currentRowChanged, this, [this, name, list](int row) {
-    if (row < 0) {
-      return;
-    }
+  connect(list, &ChoiceList::chosen, this, [this, name, list](int row) {
     const QString entry = list->item(row)->text();
     forward([this, name, entry] { composer_.choose(name, entry.toStdString()); });
   });
+  // What the list shows by itself after an action that chose nothing goes back to the field.
+  connect(list, &ChoiceList::actedWithoutChoice, this, [this] { forward([] {}); });
   const auto& state = composer_.state();
   shows_.emplace_back([&state, field, list] {
     const ListBox& box = state.*field;
@@ -230,11 +230,16 @@ void FieldBinding::bindList(std::string_view name, ListBox ComposerState::*field
       list->addItems(entries);
     }
     const int row = box.chosen ? static_cast<int>(*box.chosen) : -1;
-    if (list->currentRow() != row) {
-      list->setCurrentRow(row);
-    }
-    if (row < 0) {
-      list->clearSelection();
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    const bool shown = row < 0 ? selected.isEmpty()
+                               : selected.size() == 1 && list->row(selected.first()) == row &&
+                                     list->currentRow() == row;
+    if (!shown) {
+      if (row < 0) {
+        list->clearSelection();
+      } else {
+        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+      }
     }
     list->setEnabled(box.enabled);
   });
@@ -250,9 +255,9 @@ void FieldBinding::bindControl(std::string_view name, Control ComposerState::*fi
   shows_.emplace_back([&state, field, widget] { widget->setEnabled((state.*field).enabled); });
 }
 
-// The focus leaves a control when it moves to another control of the window. Opening the
-// control's own list, a message box taking the focus, another window or the menu bar is no leaving.
-bool FieldBinding::isLeaving(const QObject* watched, const QEvent* event) const {
+// The focus leaves a control when it moves to another control of the window. Opening a list, a
+// message box taking the focus, another window or the menu bar is no leaving.
+bool FieldBinding::isLeaving(const QEvent* event) const {
   // A hidden window (closed, or being destroyed) has no user in it.
   if (event->type() != QEvent::FocusOut || showing_ || programFocus_ || !window_.isVisible()) {
     return false;
@@ -262,17 +267,15 @@ bool FieldBinding::isLeaving(const QObject* watched, const QEvent* event) const 
       reason == Qt::MenuBarFocusReason) {
     return false;
   }
-  if (const auto* combo = qobject_cast<const QComboBox*>(watched)) {
-    const QWidget* now = QApplication::focusWidget();
-    if (now != nullptr && combo->view() != nullptr && combo->view()->window()->isAncestorOf(now)) {
-      return false;
-    }
-  }
-  return true;
+  // Any list that opens over the window, its own or another selector's, takes the focus only
+  // until it closes; the user is choosing, not leaving (and a refused control would otherwise be
+  // refused again for each move of the focus into the list).
+  const QWidget* now = QApplication::focusWidget();
+  return now == nullptr || now->window()->windowType() != Qt::Popup;
 }
 
 bool FieldBinding::eventFilter(QObject* watched, QEvent* event) {
-  if (isLeaving(watched, event)) {
+  if (isLeaving(event)) {
     const auto it = std::find_if(leaveWatched_.begin(), leaveWatched_.end(),
                                  [watched](const auto& item) { return item.first == watched; });
     if (it != leaveWatched_.end()) {

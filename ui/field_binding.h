@@ -44,7 +44,7 @@ class FieldBinding : public QObject {
   void bindList(std::string_view name, ListBox ComposerState::*field, QWidget* widget);
   void bindControl(std::string_view name, Control ComposerState::*field, QWidget* widget);
   void forward(const std::function<void()>& action);
-  bool isLeaving(const QObject* watched, const QEvent* event) const;
+  bool isLeaving(const QEvent* event) const;
 
   Composer& composer_;
   QWidget& window_;

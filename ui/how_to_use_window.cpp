@@ -1,12 +1,14 @@
 #include "ui/how_to_use_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
 #include <array>
+#include <string_view>
 
 #include "ui/artwork.h"
 #include "ui/picture_button.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr QRect kPlace{758, 184, 258, 444};
 constexpr int kLeft = 16;
 constexpr int kTextWidth = 232;
+constexpr double kHeadingPoints = 8.25;
+constexpr double kInstructionPoints = 6.75;
 
 constexpr const char* kClickOn = "-Click on          in the toolbar or from the menu.";
 
@@ -50,14 +54,26 @@ constexpr std::array<Line, 12> kLines = {{
 // The buttons stand in the gap of the "-Click on" lines.
 struct Shortcut {
   const char* name;
+  const char* line;
   int top;
 };
 
 constexpr std::array<Shortcut, 3> kShortcuts = {{
-    {"openauto", 40},
-    {"openconfig", 128},
-    {"saveproject", 368},
+    {"openauto", "Label2", 40},
+    {"openconfig", "Label5", 128},
+    {"saveproject", "Label12", 368},
 }};
+// The buttons stand in the middle of the blanks after "-Click on", wherever the instructions' font
+// puts them, so that they cover none of the words.
+int gapCentre() {
+  const QFontMetrics metrics(verdana(kInstructionPoints));
+  const QString line = QString::fromUtf8(kClickOn);
+  const qsizetype blanks = line.indexOf(QStringLiteral("  "));
+  const qsizetype words = line.indexOf(QStringLiteral(" in "));
+  return kLeft + (metrics.horizontalAdvance(line.left(blanks)) +
+                  metrics.horizontalAdvance(line.left(words + 1))) /
+                     2;
+}
 
 // The fixed place, moved as little as needed to lie wholly on the screen.
 QRect placeOnScreen() {
@@ -93,19 +109,22 @@ HowToUseWindow::HowToUseWindow()
     const Line& line = kLines[i];
     auto* label = new QLabel(QString::fromUtf8(line.text), this);
     label->setObjectName(QLatin1String(line.name));
-    label->setFont(line.heading ? verdana(8.25, true) : verdana(6.75));
+    label->setFont(line.heading ? verdana(kHeadingPoints, true) : verdana(kInstructionPoints));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const int next = i + 1 < kLines.size() ? kLines[i + 1].top : kPlace.height();
     label->setGeometry(kLeft, line.top, kTextWidth,
                        std::min(label->heightForWidth(kTextWidth), next - line.top));
+    // Each button comes right after its line, so that a screen reader reads them together.
+    for (const Shortcut& shortcut : kShortcuts) {
+      if (std::string_view(shortcut.line) == line.name) {
+        QToolButton* button =
+            makeFileCommandButton(this, shortcut.name, QPoint(gapCentre() - 12, shortcut.top));
+        const QString name = QLatin1String(shortcut.name);
+        connect(button, &QToolButton::clicked, this, [this, name] { emit commandClicked(name); });
+      }
+    }
   }
-  for (const Shortcut& shortcut : kShortcuts) {
-    QToolButton* button = makeFileCommandButton(this, shortcut.name, QPoint(64, shortcut.top));
-    const QString name = QLatin1String(shortcut.name);
-    connect(button, &QToolButton::clicked, this, [this, name] { emit commandClicked(name); });
-  }
-
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("Command1"));
   ok->setGeometry(64, 408, 129, 25);

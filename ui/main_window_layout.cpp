@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -16,11 +15,14 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <span>
 #include <vector>
 
 #include "ui/artwork.h"
+#include "ui/choice_list.h"
 #include "ui/document_pane.h"
+#include "ui/label_fit.h"
 #include "ui/picture_button.h"
 #include "ui/tab_control.h"
 #include "ui/window_style.h"
@@ -86,6 +88,12 @@ struct ToolbarSwitch {
 constexpr const char* kSwitchToolTip =
     "Select these for different types of binds. You can combine them also";
 
+// A caption wider in the platform's font than its check box or option widens it rather than being
+// cut.
+QRect widenedToCaption(const QWidget& box, const QRect& geometry) {
+  return geometry.adjusted(0, 0, std::max(0, box.sizeHint().width() - geometry.width()), 0);
+}
+
 constexpr std::array<ToolbarSwitch, 3> kSwitches = {{
     {"Check6", "Weapons", {248, 8, 73, 13}},
     {"Check1", "Chat", {320, 8, 49, 13}},
@@ -94,8 +102,8 @@ constexpr std::array<ToolbarSwitch, 3> kSwitches = {{
 
 enum class Kind { Label, TextBox, Selector, Option, Frame, Pane, Memo, ListBox, Button, Price };
 
-// One control of a tab. A label with no size fits its text; `parent` names the frame that holds
-// the control, `buddy` the input that a caption label stands for.
+// One control of a tab. A label with no width or no height takes its text's; `parent` names the
+// frame that holds the control, `buddy` the input that a caption label stands for.
 struct ControlSpec {
   Kind kind;
   const char* name;
@@ -108,6 +116,7 @@ struct ControlSpec {
 };
 
 constexpr QSize kFit{0, 0};
+constexpr int kCaptionGap = 2;
 constexpr int kInputLeft = 184;
 constexpr int kInputWidth = 161;
 
@@ -169,6 +178,13 @@ constexpr std::array<WeaponRow, 9> kWeaponRows = {{
 }};
 
 constexpr QSize kPriceSize{65, 17};
+// As wide as its text, as high as a price, so that the text stands on the price's line.
+constexpr QSize kOnPriceLine{0, kPriceSize.height()};
+// Two pixels left of where a narrower "$" would stand, so that the wider one of Debian's fonts
+// keeps a pixel of air before its amount.
+constexpr int kDollarLeft = 366;
+// Read out as a word, not as a bare sign.
+constexpr const char* kDollarName = "dollars";
 
 const std::vector<ControlSpec>& weaponsTab() {
   static const std::vector<ControlSpec> kTab = [] {
@@ -179,13 +195,15 @@ const std::vector<ControlSpec>& weaponsTab() {
       tab.push_back(
           {row.kind, row.input, "", {kInputLeft, row.top, kInputWidth, height}, row.toolTip});
       if (row.dollar != nullptr) {
-        tab.push_back({Kind::Label, row.dollar, "$", at(368, row.top)});
+        tab.push_back({Kind::Label, row.dollar, "$", at(kDollarLeft, row.top, kOnPriceLine),
+                       nullptr, nullptr, nullptr, kDollarName});
         tab.push_back({Kind::Price, row.price, "0", at(376, row.top, kPriceSize), nullptr, nullptr,
                        nullptr, row.priceName});
       }
     }
-    tab.push_back({Kind::Label, "Label7", "TOTAL COST:", at(296, 336)});
-    tab.push_back({Kind::Label, "Label14", "$", at(368, 336)});
+    tab.push_back({Kind::Label, "Label7", "TOTAL COST:", at(296, 336, kOnPriceLine)});
+    tab.push_back({Kind::Label, "Label14", "$", at(kDollarLeft, 336, kOnPriceLine), nullptr,
+                   nullptr, nullptr, kDollarName});
     tab.push_back({Kind::Price, "total_cost", "0", at(376, 336, kPriceSize), nullptr, nullptr,
                    nullptr, "Total cost"});
     tab.push_back({Kind::Button,
@@ -227,14 +245,16 @@ const std::vector<ControlSpec>& chatTab() {
        "Custom Message"},
       {Kind::Frame, "Frame1", "Predefined Message", {24, 264, 425, 153}},
       {Kind::Label, "Label21", "Topic of Message:", at(40, 296), nullptr, "topic_select", "Frame1"},
-      {Kind::Selector, "topic_select", "", selectorAt(168, 296), "Topic of predefined message"},
+      // In the frame with their caption, where a screen reader finds the caption of each.
+      {Kind::Selector, "topic_select", "", selectorAt(168, 296), "Topic of predefined message",
+       nullptr, "Frame1"},
       {Kind::ListBox,
        "message_select",
        "",
        {40, 328, 393, 69},
        "Predefined message",
        nullptr,
-       nullptr,
+       "Frame1",
        "Predefined Message"},
       {Kind::Button,
        "Command2",
@@ -364,9 +384,7 @@ QWidget* buildToolbar(QWidget* client) {
     auto* box = new QCheckBox(QString::fromUtf8(spec.caption), strip);
     box->setObjectName(QLatin1String(spec.name));
     box->setToolTip(QString::fromUtf8(kSwitchToolTip));
-    // Captions wider in the platform's font than the box widen it rather than being cut.
-    box->setGeometry(spec.geometry.adjusted(
-        0, 0, std::max(0, box->sizeHint().width() - spec.geometry.width()), 0));
+    box->setGeometry(widenedToCaption(*box, spec.geometry));
   }
   return strip;
 }
@@ -413,11 +431,27 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
       return memo;
     }
     case Kind::ListBox:
-      return new QListWidget(parent);
+      return new ChoiceList(parent);
     case Kind::Button:
       return new QPushButton(text, parent);
   }
   return nullptr;
+}
+
+// A caption ends with a gap before the next control on its line.
+void keepClearOfRightNeighbour(QLabel& caption) {
+  int next = std::numeric_limits<int>::max();
+  for (const QObject* child : caption.parentWidget()->children()) {
+    const auto* sibling = qobject_cast<const QWidget*>(child);
+    if (sibling != nullptr && sibling != &caption && sibling->x() > caption.x() &&
+        sibling->geometry().top() <= caption.geometry().bottom() &&
+        sibling->geometry().bottom() >= caption.geometry().top()) {
+      next = std::min(next, sibling->x());
+    }
+  }
+  if (next != std::numeric_limits<int>::max()) {
+    shrinkToWidth(caption, next - caption.x() - kCaptionGap);
+  }
 }
 
 void buildTab(TabControl& tabs, const TabSpec& spec) {
@@ -437,7 +471,10 @@ void buildTab(TabControl& tabs, const TabSpec& spec) {
     QRect geometry = control.geometry;
     if (geometry.isEmpty()) {
       widget->adjustSize();
-      geometry.setSize(widget->size());
+      geometry.setSize(geometry.size().expandedTo(widget->size()));
+    }
+    if (control.kind == Kind::Option) {
+      geometry = widenedToCaption(*widget, geometry);
     }
     tabs.place(page, widget, geometry);
   }
@@ -445,6 +482,9 @@ void buildTab(TabControl& tabs, const TabSpec& spec) {
     if (control.buddy != nullptr) {
       page->findChild<QLabel*>(QLatin1String(control.name))
           ->setBuddy(page->findChild<QWidget*>(QLatin1String(control.buddy)));
+    }
+    if (control.kind == Kind::Label) {
+      keepClearOfRightNeighbour(*page->findChild<QLabel*>(QLatin1String(control.name)));
     }
   }
 }

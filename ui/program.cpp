@@ -1,5 +1,6 @@
 #include "ui/program.h"
 
+#include "ui/accessibility.h"
 #include "ui/main_window.h"
 #include "ui/program_clock.h"
 #include "ui/splash_window.h"
@@ -10,6 +11,7 @@ Program::Program(Interaction& interaction, ProgramClock& clock, UrlOpener openUr
     : splash_(std::make_unique<SplashWindow>(clock)),
       session_(interaction),
       mainWindow_(std::make_unique<MainWindow>(session_, interaction, std::move(openUrl))) {
+  installAccessibleInterfaces();
   connect(splash_.get(), &SplashWindow::timer1Ticked, this, &Program::showMainWindow);
   connect(splash_.get(), &SplashWindow::closed, this, &Program::activateMainWindow);
   connect(mainWindow_.get(), &MainWindow::ended, this, &Program::end);

@@ -10,6 +10,8 @@ class RealTimer : public ProgramTimer {
  public:
   RealTimer(int intervalMs, std::function<void()> tick) {
     QObject::connect(&timer_, &QTimer::timeout, std::move(tick));
+    // Coarse timers may tick 5 % early or late; the start-up sequence is timed to the millisecond.
+    timer_.setTimerType(Qt::PreciseTimer);
     timer_.start(intervalMs);
   }
   void stop() override { timer_.stop(); }

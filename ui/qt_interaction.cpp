@@ -26,15 +26,21 @@ std::optional<std::string> chosen(const QString& fileName) {
   return QFile::encodeName(fileName).toStdString();
 }
 
-// Shows a box until the user answers it, then gives the activation back to the window that had
-// it, whatever the window manager does, so that the focus can go back to a control there.
-int showModal(QMessageBox& box) {
+// Runs a modal dialog until the user answers it, then gives the activation back to the window that
+// had it, whatever the window manager does (without one, nothing is active after a dialog closes),
+// so that the keyboard and the focus go back to a control there.
+template <typename Dialog>
+auto handingBack(Dialog&& dialog) {
   const QPointer<QWidget> active = QApplication::activeWindow();
-  const int answer = box.exec();
+  auto answer = dialog();
   if (active != nullptr) {
     active->activateWindow();
   }
   return answer;
+}
+
+int showModal(QMessageBox& box) {
+  return handingBack([&box] { return box.exec(); });
 }
 
 }  // namespace
@@ -52,17 +58,19 @@ PromptAnswer QtInteraction::prompt(std::string_view text) {
 }
 
 std::optional<std::string> QtInteraction::openFile(std::string_view preset) {
-  return chosen(
-      QFileDialog::getOpenFileName(findMainWindow(), QString(), fileNameOf(preset), kFilter));
+  return chosen(handingBack([preset] {
+    return QFileDialog::getOpenFileName(findMainWindow(), QString(), fileNameOf(preset), kFilter);
+  }));
 }
 
 std::optional<std::string> QtInteraction::saveFile(std::string_view preset) {
-  return chosen(
-      QFileDialog::getSaveFileName(findMainWindow(), QString(), fileNameOf(preset), kFilter));
+  return chosen(handingBack([preset] {
+    return QFileDialog::getSaveFileName(findMainWindow(), QString(), fileNameOf(preset), kFilter);
+  }));
 }
 
 std::optional<FontChoice> QtInteraction::chooseFont(const FontChoice& current) {
-  return FontDialog::ask(current, findMainWindow());
+  return handingBack([&current] { return FontDialog::ask(current, findMainWindow()); });
 }
 
 void QtInteraction::focus(std::string_view control) {

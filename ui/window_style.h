@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 namespace vornix {
 
@@ -8,7 +9,10 @@ namespace vornix {
 // the control sizes of the layouts.
 QFont controlFont();
 
-// Verdana (or the system's closest face) at `points`.
+// `face` where it is installed; otherwise the installed face that stands in for it.
+QString installedFace(const QString& face);
+
+// Verdana, or the installed face that stands in for it, at `points`.
 QFont verdana(double points, bool bold = false);
 
 }  // namespace vornix

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "text.h"
 #include "ui/pane_text.h"
 #include "ui/program.h"
+#include "ui/window_style.h"
 
 namespace vornix::scenario::checks {
 namespace {
@@ -94,20 +96,30 @@ Outcome multiLineText(Scene& scene, const QString& name, const QPlainTextEdit& b
   return compareText(name + QStringLiteral(" showing"), shown, box.toPlainText());
 }
 
-// As `expect-font` writes a font; the colour only where the scenario names one.
-QString describeFont(const QFont& font, const std::optional<QColor>& color) {
-  QString words = quoted(font.family()) + QLatin1Char(' ') + QString::number(font.pointSizeF());
-  const std::array<std::pair<bool, const char*>, 4> flags = {{{font.bold(), "bold"},
-                                                              {font.italic(), "italic"},
-                                                              {font.underline(), "underline"},
-                                                              {font.strikeOut(), "strikeout"}}};
+// A font as `expect-font` writes it.
+struct ShownFont {
+  QString face;
+  double size = 0;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikeout = false;
+  std::optional<QColor> color;  // only where the scenario names one
+};
+
+QString describeFont(const ShownFont& font) {
+  QString words = quoted(font.face) + QLatin1Char(' ') + QString::number(font.size);
+  const std::array<std::pair<bool, const char*>, 4> flags = {{{font.bold, "bold"},
+                                                              {font.italic, "italic"},
+                                                              {font.underline, "underline"},
+                                                              {font.strikeout, "strikeout"}}};
   for (const auto& [set, word] : flags) {
     if (set) {
       words += QLatin1Char(' ') + QLatin1String(word);
     }
   }
-  if (color) {
-    words += QLatin1Char(' ') + color->name(QColor::HexRgb).toUpper();
+  if (font.color) {
+    words += QLatin1Char(' ') + font.color->name(QColor::HexRgb).toUpper();
   }
   return words;
 }
@@ -355,29 +367,34 @@ Outcome font(Scene& scene, const Values& values) {
   if (!control || control->widget == nullptr) {
     return noControl(name);
   }
-  const QFont shown = control->widget->font();
+  // The face really drawn, which differs from the face asked for when that is not installed.
+  const QFontInfo info(control->widget->font());
   const QColor color = control->widget->palette().color(QPalette::Text);
-  const bool same = shown.family() == wanted.face &&
-                    std::abs(shown.pointSizeF() - wanted.size) < kPointTolerance &&
-                    shown.bold() == wanted.bold && shown.italic() == wanted.italic &&
-                    shown.underline() == wanted.underline &&
-                    shown.strikeOut() == wanted.strikeout &&
-                    (!wanted.color || (color.rgb() & 0xFFFFFFU) == *wanted.color);
+  const ShownFont shown{info.family(),
+                        info.pointSizeF(),
+                        info.bold(),
+                        info.italic(),
+                        info.underline(),
+                        info.strikeOut(),
+                        wanted.color ? std::optional<QColor>(color) : std::nullopt};
+  const ShownFont expected{
+      installedFace(wanted.face),
+      wanted.size,
+      wanted.bold,
+      wanted.italic,
+      wanted.underline,
+      wanted.strikeout,
+      wanted.color ? std::optional<QColor>(QColor::fromRgb(*wanted.color)) : std::nullopt};
+  const bool same =
+      shown.face == expected.face && std::abs(shown.size - expected.size) < kPointTolerance &&
+      shown.bold == expected.bold && shown.italic == expected.italic &&
+      shown.underline == expected.underline && shown.strikeout == expected.strikeout &&
+      (!wanted.color || (color.rgb() & 0xFFFFFFU) == *wanted.color);
   if (same) {
     return std::nullopt;
   }
-  QFont expectedFont(wanted.face);
-  expectedFont.setPointSizeF(wanted.size);
-  expectedFont.setBold(wanted.bold);
-  expectedFont.setItalic(wanted.italic);
-  expectedFont.setUnderline(wanted.underline);
-  expectedFont.setStrikeOut(wanted.strikeout);
-  const auto wantedColor =
-      wanted.color ? std::optional<QColor>(QColor::fromRgb(*wanted.color)) : std::nullopt;
-  const QString expected = describeFont(expectedFont, wantedColor);
-  const QString saw =
-      describeFont(shown, wanted.color ? std::optional<QColor>(color) : std::nullopt);
-  return mismatch(name + QStringLiteral(" in ") + expected, saw);
+  const QString saw = describeFont(shown);
+  return mismatch(name + QStringLiteral(" in ") + describeFont(expected), saw);
 }
 
 }  // namespace vornix::scenario::checks

@@ -204,6 +204,40 @@ class MainWindowTest : public QObject {
     QCOMPARE(text(*started_, "message_select"), list->item(0)->text().toStdString());
   }
 
+  // A choice is the user's click or arrow key on an entry, the one already shown included; the
+  // focus arriving in the list chooses nothing.
+  void theMessageListPassesOnOnlyTheUsersChoices() {
+    auto* list = find<QListWidget>("message_select");
+    const auto clickRow = [list](int row) {
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                        list->visualItemRect(list->item(row)).center());
+    };
+    clickControl(window(), find("Check1"));
+    clickControl(window(), find("pre_option"));
+    chooseEntry(window(), find<QComboBox>("topic_select"), QStringLiteral("Questions"));
+
+    // The Tab key into the list: nothing chosen, nothing shown chosen.
+    find("topic_select")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(find("topic_select"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(text(*started_, "message2"), "");
+    QVERIFY(list->selectedItems().isEmpty());
+    // The first arrow key chooses the first entry.
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(text(*started_, "message2"), list->item(0)->text().toStdString());
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(0)});
+
+    // Custom and Predefined again: the entry still shown is no message in force until the
+    // user chooses it again, by a click on it.
+    clickRow(1);
+    clickControl(window(), find("custom_option"));
+    clickControl(window(), find("pre_option"));
+    QCOMPARE(text(*started_, "message2"), "");
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(1)});
+    clickRow(1);
+    QCOMPARE(text(*started_, "message2"), list->item(1)->text().toStdString());
+  }
+
   void aRefusalGivesTheFocusBack() {
     started_->program->session().autoexec().setText("alias \"used\" \"slot1\"\r\n");
     clickControl(window(), find("Check6"));

@@ -1,8 +1,12 @@
 // The start-up sequence from the splash window to the main window, and the program's end.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
@@ -53,6 +57,35 @@ class StartupTest : public QObject {
     QVERIFY(!window.isVisible());
     QVERIFY(!splash.isVisible());
     QVERIFY(interaction.problems().empty());
+  }
+
+  // Coarse timers may tick up to 5 % early or late, rounded to suit the system; the start-up
+  // sequence needs its ticks on the millisecond. Timers started at different moments show it,
+  // since the rounding depends on where in the second a timer falls due.
+  void theRealClockTicksOnTheMillisecond() {
+    constexpr int kInterval = 1000;
+    constexpr std::size_t kStarts = 8;
+    constexpr qint64 kLateAllowed = 40;  // a loaded test machine, not the timer
+    RealProgramClock clock;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    std::vector<std::unique_ptr<ProgramTimer>> timers;
+    std::vector<qint64> ticks(kStarts, -1);
+    for (std::size_t i = 0; i < kStarts; ++i) {
+      const qint64 started = elapsed.elapsed();
+      timers.push_back(clock.start(kInterval, [&, i, started] {
+        if (ticks[i] < 0) {
+          ticks[i] = elapsed.elapsed() - started;
+        }
+      }));
+      QTest::qWait(kInterval / static_cast<int>(kStarts) + 3 * static_cast<int>(i));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(std::ranges::none_of(ticks, [](qint64 t) { return t < 0; }),
+                             2 * kInterval);
+    for (const qint64 tick : ticks) {
+      QVERIFY2(tick >= kInterval && tick <= kInterval + kLateAllowed,
+               qPrintable(QStringLiteral("ticked after %1 ms").arg(tick)));
+    }
   }
 
   void theUserCannotCloseTheSplashWindow() {

@@ -1,5 +1,7 @@
 // The About and How to Use windows and the Fonts command.
 #include <QAction>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -96,24 +98,30 @@ class WindowsTest : public QObject {
   void fontsApplyToBothPanes() {
     auto* autoexec = started_->find<QPlainTextEdit>("check");
     auto* config = started_->find<QPlainTextEdit>("check2");
-    QCOMPARE(autoexec->font().family(), QStringLiteral("Verdana"));
-    QCOMPARE(autoexec->font().pointSizeF(), 8.25);
+    // The face really drawn: Verdana, or where it is missing the installed face standing in.
+    const QString verdana = QFontDatabase::hasFamily(QStringLiteral("Verdana"))
+                                ? QStringLiteral("Verdana")
+                                : QStringLiteral("DejaVu Sans");
+    for (const QPlainTextEdit* pane : {autoexec, config}) {
+      QCOMPARE(QFontInfo(pane->font()).family(), verdana);
+      QCOMPARE(QFontInfo(pane->font()).pointSizeF(), 8.25);
+    }
 
     const FontChoice chosen{"DejaVu Serif", 12, true, true, true, true, 0x800000};
     started_->interaction.queue(ScriptedInteraction::FontAnswer{chosen});
     trigger("mnufonts");
     for (const QPlainTextEdit* pane : {autoexec, config}) {
-      const QFont font = pane->font();
+      const QFontInfo font(pane->font());
       QCOMPARE(font.family(), QStringLiteral("DejaVu Serif"));
       QCOMPARE(font.pointSizeF(), 12.0);
       QVERIFY(font.bold() && font.italic() && font.underline() && font.strikeOut());
       QCOMPARE(pane->palette().color(QPalette::Text), QColor(0x80, 0, 0));
     }
-    QVERIFY(started_->find("alias")->font().family() != QStringLiteral("DejaVu Serif"));
+    QVERIFY(QFontInfo(started_->find("alias")->font()).family() != QStringLiteral("DejaVu Serif"));
 
     started_->interaction.queue(ScriptedInteraction::FontAnswer{std::nullopt});
     trigger("mnufonts");
-    QCOMPARE(config->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(QFontInfo(config->font()).family(), QStringLiteral("DejaVu Serif"));
     QVERIFY(config->font().strikeOut());
 
     // Each use starts from the choice last confirmed; the first from no face at 8 points.

@@ -1,0 +1,62 @@
+#include "composer_snapshot.h"
+
+#include <variant>
+
+namespace vornix::testing {
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+  using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+QString qt(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QString describe(const ComposerState& state, const FieldRef& field) {
+  return std::visit(
+      Overloaded{
+          [&](Text ComposerState::*member) {
+            const Text& text = state.*member;
+            return QStringLiteral("text \"%1\" %2").arg(qt(text.text)).arg(text.enabled);
+          },
+          [&](Selector ComposerState::*member) {
+            const Selector& selector = state.*member;
+            return QStringLiteral("selector \"%1\" %2 entries %3")
+                .arg(qt(selector.text))
+                .arg(selector.entries.size())
+                .arg(selector.enabled);
+          },
+          [&](Toggle ComposerState::*member) {
+            const Toggle& toggle = state.*member;
+            return QStringLiteral("toggle %1 %2").arg(toggle.checked).arg(toggle.enabled);
+          },
+          [&](ListBox ComposerState::*member) {
+            const ListBox& list = state.*member;
+            return QStringLiteral("list %1 entries chosen %2 %3")
+                .arg(list.entries.size())
+                .arg(list.chosen ? static_cast<int>(*list.chosen) : -1)
+                .arg(list.enabled);
+          },
+          [&](Control ComposerState::*member) {
+            return QStringLiteral("control %1").arg((state.*member).enabled);
+          },
+      },
+      field);
+}
+
+}  // namespace
+
+QStringList snapshotOf(const ComposerState& state) {
+  QStringList lines;
+  for (const FieldEntry& entry : fieldTable()) {
+    lines.append(QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size())) +
+                 u' ' + describe(state, entry.field));
+  }
+  return lines;
+}
+
+}  // namespace vornix::testing
