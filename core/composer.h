@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,6 +49,9 @@ class Composer {
   bool choose(std::string_view control, std::string_view entry);  // an entry of its list
   bool click(std::string_view control);  // a button, a switch (toggles), an option (selects)
   bool leave(std::string_view control);  // the input focus leaves it
+
+  // The one key selector that the ticked bind types leave enabled, if any.
+  std::optional<std::string_view> activeKeySelector() const;
 
  private:
   // The setters: the one place where a write runs the handler that the field table names.

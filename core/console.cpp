@@ -138,6 +138,19 @@ bool CommandReader::next(Command& command) {
   return false;
 }
 
+LineSpan lineSpan(std::string_view text, std::size_t line) {
+  std::size_t begin = 0;
+  for (std::size_t seen = 1; seen < line && begin < text.size(); ++seen) {
+    const std::size_t newline = text.find('\n', begin);
+    begin = newline == std::string_view::npos ? text.size() : newline + 1;
+  }
+  std::size_t end = std::min(text.find('\n', begin), text.size());
+  if (end > begin && text[end - 1] == '\r') {
+    --end;
+  }
+  return LineSpan{begin, end};
+}
+
 Kind kindOf(const Command& command) {
   if (command.tokens.empty()) {
     return Kind::Other;

@@ -61,6 +61,14 @@ class CommandReader {
   std::size_t line_;
 };
 
+// The bytes of line `line` (counted from 1 by LF, as Command::line counts), without its line
+// break; the end of the text when there is no such line.
+struct LineSpan {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+LineSpan lineSpan(std::string_view text, std::size_t line);
+
 // What a command does when its first token names it. `alias NAME BODY` and `bind KEY COMMAND`
 // take their second and third tokens; the body or command is read again when it runs.
 enum class Kind { Other, Alias, Bind };

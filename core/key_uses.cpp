@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/catalogue.h"
 #include "core/definitions.h"
 #include "core/game_names.h"
 
@@ -42,6 +43,35 @@ const BindSite* KeyUse::winner() const {
     return &*last;
   }
   return binds.empty() ? nullptr : &binds.back();
+}
+
+std::string describeUse(const KeyUse* use) {
+  if (use == nullptr || use->binds.empty()) {
+    return "free";
+  }
+  const BindSite* winner = use->binds.size() > 1 ? use->winner() : nullptr;
+  std::string text;
+  for (const BindSite& site : use->binds) {
+    text += text.empty() ? "bound to " : " and to ";
+    text += site.command + " in " + std::string(scriptName(site.script)) + " line " +
+            std::to_string(site.line);
+    if (site.nested) {
+      text += " (inside another command)";
+    }
+    if (&site == winner) {
+      text += " (wins)";
+    }
+  }
+  return text;
+}
+
+std::string selectorTextFor(std::string_view key) {
+  const auto sought = keyOf(key);
+  const auto names = catalogue::keyNames();
+  const auto listed = std::find_if(names.begin(), names.end(), [&sought](std::string_view name) {
+    return keyOf(name) == sought;
+  });
+  return listed != names.end() ? std::string(*listed) : sought.value_or(std::string(key));
 }
 
 std::map<std::string, KeyUse> keyUses(std::string_view autoexec, std::string_view config) {

@@ -38,6 +38,13 @@ struct KeyUse {
   const BindSite* winner() const;
 };
 
+// What the key does, for a person: "free", or "bound to buy_mp5 in config.cfg line 120", each
+// bind of it in turn ("and to ..."), the one the game keeps marked "(wins)" where several compete.
+std::string describeUse(const KeyUse* use);
+
+// The text a key selector takes for the key: as the key list writes it, or the game's name.
+std::string selectorTextFor(std::string_view key);
+
 // Every key that a script binds, by the key's one spelling (keyOf). Free keys are not listed.
 std::map<std::string, KeyUse> keyUses(std::string_view autoexec, std::string_view config);
 

@@ -64,6 +64,15 @@ void Composer::applyActiveKeySelector() {
   }
 }
 
+std::optional<std::string_view> Composer::activeKeySelector() const {
+  for (const std::string_view name : {"key_select", "key2_select", "key3_select"}) {
+    if ((state_.*std::get<Selector ComposerState::*>(findField(name)->field)).enabled) {
+      return name;
+    }
+  }
+  return std::nullopt;
+}
+
 void Composer::weaponsClear(bool enableDisplays) {
   setText(&S::alias, "");
   setSelectorText(&S::key_select, kNoneSelected);

@@ -94,6 +94,15 @@ TEST(Console, CountsLinesByLfAndCharactersNotBytes) {
   EXPECT_FALSE(command.lostTokens());
 }
 
+TEST(Console, FindsALineByItsNumber) {
+  const std::string_view text = "a\r\nb\rc\nlast";
+  for (const auto& [line, expected] : {std::pair{1U, "a"}, std::pair{2U, "b\rc"},
+                                       std::pair{3U, "last"}, std::pair{9U, ""}}) {
+    const LineSpan span = lineSpan(text, line);
+    EXPECT_EQ(text.substr(span.begin, span.end - span.begin), expected) << line;
+  }
+}
+
 struct Defined {
   std::string_view name;
   std::string text;

@@ -67,6 +67,24 @@ TEST(KeyUses, KeepWhatEachBindRuns) {
   EXPECT_EQ(mouse2.state(), KeyState::Config);
 }
 
+TEST(KeyUses, DescribeEachBindAndTheOneThatWins) {
+  const auto uses = keyUses("bind F5 \"+jump\"\n", "\nbind \"F5\" \"buy_mp5\"\n");
+  EXPECT_EQ(describeUse(&uses.at("F5")),
+            "bound to +jump in autoexec.cfg line 1 and to buy_mp5 in config.cfg line 2 (wins)");
+  EXPECT_EQ(describeUse(nullptr), "free");
+  const auto nested = keyUses("alias +z \"bind MOUSE2 -z\"\n", "");
+  EXPECT_EQ(describeUse(&nested.at("MOUSE2")),
+            "bound to -z in autoexec.cfg line 1 (inside another command)");
+}
+
+TEST(KeyUses, NameAKeyAsTheKeyListWritesIt) {
+  EXPECT_EQ(selectorTextFor("SEMICOLON"), ";");
+  EXPECT_EQ(selectorTextFor("f5"), "F5");
+  EXPECT_EQ(selectorTextFor("a"), "a");
+  EXPECT_EQ(selectorTextFor("SPACE"), "SPACE");
+  EXPECT_EQ(selectorTextFor("kp_5"), "KP_5");
+}
+
 struct CheckCase {
   std::string_view name;
   std::string autoexec;

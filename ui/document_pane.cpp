@@ -173,4 +173,17 @@ std::size_t DocumentPane::byteOffset(int position) {
                             static_cast<std::size_t>(position - block.position()));
 }
 
+void DocumentPane::selectBytes(std::size_t from, std::size_t to) {
+  reloadIfChanged();
+  const std::string_view text = document_->text();
+  const auto position = [text](std::size_t at) {
+    return static_cast<int>(pane_text::fromDocument(text.substr(0, at)).size());
+  };
+  QTextCursor cursor(QPlainTextEdit::document());
+  cursor.setPosition(position(from));
+  cursor.setPosition(position(to), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+  ensureCursorVisible();
+}
+
 }  // namespace vornix

@@ -21,6 +21,8 @@ class DocumentPane : public QPlainTextEdit {
   void attach(ScriptDocument& document);
   // Shows the document's text anew if the program changed it since the pane last showed it.
   void reloadIfChanged();
+  // Selects the document's bytes [from, to) and scrolls them into view.
+  void selectBytes(std::size_t from, std::size_t to);
 
  protected:
   // Shift+Enter would insert a line break inside a line; here every break starts a new line.

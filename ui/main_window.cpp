@@ -5,15 +5,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QTabWidget>
 #include <array>
 
+#include "core/console.h"
 #include "core/session.h"
 #include "ui/about_window.h"
 #include "ui/document_pane.h"
 #include "ui/field_binding.h"
 #include "ui/how_to_use_window.h"
+#include "ui/key_map_window.h"
 #include "ui/main_window_layout.h"
 #include "ui/pane_font.h"
+#include "ui/script_check_window.h"
 
 namespace vornix {
 namespace {
@@ -65,7 +69,11 @@ MainWindow::MainWindow(Session& session, Interaction& interaction, UrlOpener ope
   connect(binding_, &FieldBinding::refreshed, this, [this] {
     autoexecPane_->reloadIfChanged();
     configPane_->reloadIfChanged();
+    scriptsChanged();
   });
+  for (DocumentPane* pane : {autoexecPane_, configPane_}) {
+    connect(pane, &QPlainTextEdit::textChanged, this, &MainWindow::scriptsChanged);
+  }
   connectCommands();
 }
 
@@ -76,9 +84,11 @@ void MainWindow::connectCommands() {
     connectCommand(QLatin1String(entry.name),
                    [this, command = entry.command] { runFileCommand(command); });
   }
-  static constexpr std::array<WindowCommandEntry, 4> kWindowCommands = {{
+  static constexpr std::array<WindowCommandEntry, 6> kWindowCommands = {{
       {"mnuexit", &MainWindow::exitProgram},
       {"mnufonts", &MainWindow::chooseFont},
+      {"mnukeymap", &MainWindow::showKeyMap},
+      {"mnucheck", &MainWindow::showScriptCheck},
       {"mnuhowtouse", &MainWindow::showHowToUse},
       {"mnuabout", &MainWindow::showAbout},
   }};
@@ -108,7 +118,11 @@ void MainWindow::runButtonCommand(const QString& buttonName) {
   }
 }
 
+// The control's window becomes the active one too: a refusal may come from a tool window's click.
 void MainWindow::focusControl(std::string_view name) {
+  if (isVisible() && !isActiveWindow()) {
+    activateWindow();
+  }
   binding_->focusControl(name);
 }
 
@@ -165,6 +179,100 @@ void MainWindow::showHowToUse() {
   howToUse_->activateWindow();
 }
 
+KeyMapWindow* MainWindow::keyMapWindow() const {
+  return keyMap_;
+}
+
+ScriptCheckWindow* MainWindow::scriptCheckWindow() const {
+  return scriptCheck_;
+}
+
+namespace {
+
+// Shows a tool window beside the main window the first time, and brings it up every time.
+void showBeside(QWidget& tool, const QWidget& main, bool first) {
+  if (first) {
+    tool.adjustSize();
+    tool.move(main.frameGeometry().topRight() + QPoint(8, 0));
+  }
+  tool.show();
+  tool.raise();
+  tool.activateWindow();
+}
+
+template <typename Window>
+bool createOnce(QPointer<Window>& window, const Session& session, QWidget* parent) {
+  if (window != nullptr) {
+    return false;
+  }
+  window = new Window(session, parent);
+  QObject::connect(window, &Window::discarded, parent, [&window] {
+    window->deleteLater();
+    window.clear();
+  });
+  return true;
+}
+
+}  // namespace
+
+void MainWindow::showKeyMap() {
+  const bool first = createOnce(keyMap_, session_, this);
+  if (first) {
+    connect(keyMap_, &KeyMapWindow::keyClicked, this, &MainWindow::takeKeyFromMap);
+  }
+  showBeside(*keyMap_, *this, first);
+}
+
+void MainWindow::showScriptCheck() {
+  const bool first = createOnce(scriptCheck_, session_, this);
+  if (first) {
+    connect(scriptCheck_, &ScriptCheckWindow::lineRequested, this, &MainWindow::showScriptLine);
+  }
+  showBeside(*scriptCheck_, *this, first);
+}
+
+void MainWindow::scriptsChanged() {
+  if (keyMap_ != nullptr) {
+    keyMap_->scriptsChanged();
+  }
+  if (scriptCheck_ != nullptr) {
+    scriptCheck_->scriptsChanged();
+  }
+}
+
+void MainWindow::showTabOf(const QWidget* control) {
+  auto* tabs = findChild<QTabWidget*>(QStringLiteral("alerror2alerror2"));
+  for (int index = 0; tabs != nullptr && control != nullptr && index < tabs->count(); ++index) {
+    if (tabs->widget(index)->isAncestorOf(control)) {
+      tabs->setCurrentIndex(index);
+    }
+  }
+}
+
+// As if the user had typed the key's name into the key selector in use and then left it.
+void MainWindow::takeKeyFromMap(const QString& selectorText) {
+  Composer& composer = session_.composer();
+  const auto selector = composer.activeKeySelector();
+  if (!selector) {
+    return;
+  }
+  showTabOf(findChild<QWidget*>(QString::fromUtf8(selector->data(),
+                                                  static_cast<qsizetype>(selector->size()))));
+  binding_->run([&composer, &selector, &selectorText] {
+    composer.type(*selector, selectorText.toStdString());
+    composer.leave(*selector);
+  });
+}
+
+void MainWindow::showScriptLine(console::Script script, int line) {
+  DocumentPane* pane = script == console::Script::Autoexec ? autoexecPane_ : configPane_;
+  const ScriptDocument& document =
+      script == console::Script::Autoexec ? session_.autoexec() : session_.config();
+  showTabOf(pane);
+  const console::LineSpan span = console::lineSpan(document.text(), static_cast<std::size_t>(line));
+  pane->selectBytes(span.begin, span.end);
+}
+
 bool MainWindow::runExitFlow() {
   bool mayEnd = false;
   binding_->run([this, &mayEnd] { mayEnd = session_.files().exitFlow(); });
@@ -196,6 +304,11 @@ void MainWindow::endProgram() {
   }
   if (howToUse_ != nullptr) {
     howToUse_->close();
+  }
+  for (QWidget* tool : {static_cast<QWidget*>(keyMap_), static_cast<QWidget*>(scriptCheck_)}) {
+    if (tool != nullptr) {
+      tool->close();
+    }
   }
   close();
   emit ended();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/key_uses.h"
 #include "documents/interaction.h"
 #include "ui/url_opener.h"
 
@@ -16,6 +17,8 @@ class DocumentPane;
 class FieldBinding;
 class FileCommands;
 class HowToUseWindow;
+class KeyMapWindow;
+class ScriptCheckWindow;
 class Session;
 
 // `Form1`: the toolbar, the four tabs and the menus, showing the session and running its commands.
@@ -33,6 +36,9 @@ class MainWindow : public QMainWindow {
   // The auxiliary windows, once shown and until closed with their close box.
   AboutWindow* aboutWindow() const;
   HowToUseWindow* howToUseWindow() const;
+  // The tool windows, likewise.
+  KeyMapWindow* keyMapWindow() const;
+  ScriptCheckWindow* scriptCheckWindow() const;
 
   // The Exit command: asks about unsaved changes and, unless the user cancels, ends the program.
   void exitProgram();
@@ -54,6 +60,13 @@ class MainWindow : public QMainWindow {
   void chooseFont();
   void showAbout();
   void showHowToUse();
+  void showKeyMap();
+  void showScriptCheck();
+  void scriptsChanged();
+  void takeKeyFromMap(const QString& selectorText);
+  void showScriptLine(console::Script script, int line);
+  // Brings the tab that holds the control to the front.
+  void showTabOf(const QWidget* control);
   bool runExitFlow();
   void endProgram();
 
@@ -65,6 +78,8 @@ class MainWindow : public QMainWindow {
   FieldBinding* binding_ = nullptr;
   QPointer<AboutWindow> about_;
   std::unique_ptr<HowToUseWindow> howToUse_;
+  QPointer<KeyMapWindow> keyMap_;
+  QPointer<ScriptCheckWindow> scriptCheck_;
   FontChoice font_{};
   bool ending_ = false;
 };

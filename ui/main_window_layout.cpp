@@ -341,7 +341,12 @@ constexpr std::array<MenuItem, 17> kFileMenu = {{
     {"mnuexit", "E&xit"},
 }};
 
-constexpr std::array<MenuItem, 1> kViewMenu = {{{"mnufonts", "&Fonts"}}};
+constexpr std::array<MenuItem, 4> kViewMenu = {{
+    {"mnufonts", "&Fonts"},
+    kSeparator,
+    {"mnukeymap", "&Key Map", "Ctrl+K"},
+    {"mnucheck", "C&heck Scripts"},
+}};
 
 constexpr std::array<MenuItem, 3> kHelpMenu = {{
     {"mnuhowtouse", "How to &Use", "F1"},

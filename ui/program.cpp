@@ -28,6 +28,14 @@ HowToUseWindow* Program::howToUse() const {
   return mainWindow_->howToUseWindow();
 }
 
+KeyMapWindow* Program::keyMap() const {
+  return mainWindow_->keyMapWindow();
+}
+
+ScriptCheckWindow* Program::scriptCheck() const {
+  return mainWindow_->scriptCheckWindow();
+}
+
 // `Timer1`: the main window appears, and the splash window keeps the focus until it closes.
 void Program::showMainWindow() {
   mainWindow_->showCentred();

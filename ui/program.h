@@ -10,6 +10,8 @@ namespace vornix {
 
 class AboutWindow;
 class HowToUseWindow;
+class KeyMapWindow;
+class ScriptCheckWindow;
 class Interaction;
 class MainWindow;
 class ProgramClock;
@@ -33,6 +35,8 @@ class Program : public QObject {
   // The auxiliary windows, from their first showing until they are closed with their close box.
   AboutWindow* about() const;
   HowToUseWindow* howToUse() const;
+  KeyMapWindow* keyMap() const;
+  ScriptCheckWindow* scriptCheck() const;
 
   bool isRunning() const { return running_; }
 

@@ -250,8 +250,9 @@ std::optional<Value> parseOne(ArgKind kind, Cursor& cursor) {
     case ArgKind::Name:
       return wrap(word(cursor, QStringLiteral("a control's name")));
     case ArgKind::Window:
-      return wrap(oneOf(cursor, {"Form1", "splash_screen", "about", "howtouse"},
-                        QStringLiteral("Form1, splash_screen, about or howtouse")));
+      return wrap(
+          oneOf(cursor, {"Form1", "splash_screen", "about", "howtouse", "keymap", "scriptcheck"},
+                QStringLiteral("Form1, splash_screen, about, howtouse, keymap or scriptcheck")));
     case ArgKind::Text:
       return wrap(string(cursor));
     case ArgKind::Count:

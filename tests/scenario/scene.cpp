@@ -10,6 +10,8 @@
 #include "message_box_check.h"
 #include "ui/about_window.h"
 #include "ui/how_to_use_window.h"
+#include "ui/key_map_window.h"
+#include "ui/script_check_window.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
 #include "ui/splash_window.h"
@@ -25,12 +27,14 @@ struct WindowEntry {
   std::function<QWidget*(Program&)> find;
 };
 
-const std::array<WindowEntry, 4>& windows() {
-  static const std::array<WindowEntry, 4> kWindows = {{
+const std::array<WindowEntry, 6>& windows() {
+  static const std::array<WindowEntry, 6> kWindows = {{
       {"Form1", [](Program& program) -> QWidget* { return &program.mainWindow(); }},
       {"splash_screen", [](Program& program) -> QWidget* { return &program.splash(); }},
       {"about", [](Program& program) -> QWidget* { return program.about(); }},
       {"howtouse", [](Program& program) -> QWidget* { return program.howToUse(); }},
+      {"keymap", [](Program& program) -> QWidget* { return program.keyMap(); }},
+      {"scriptcheck", [](Program& program) -> QWidget* { return program.scriptCheck(); }},
   }};
   return kWindows;
 }

@@ -1,0 +1,121 @@
+// The Key Map and Check Scripts windows: what they show of the scripts, and what a click does.
+#include <QAction>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "core/messages.h"
+#include "core/session.h"
+#include "ui/document_pane.h"
+#include "ui/key_map_window.h"
+#include "ui/script_check_window.h"
+#include "window_interaction.h"
+
+namespace vornix::testing {
+
+class ToolWindowsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<StartedProgram> started_;
+  Program& program() { return *started_->program; }
+  void trigger(const char* name) { started_->find<QAction>(name)->trigger(); }
+  QPushButton* key(const char* name) {
+    return program().keyMap()->findChild<QPushButton*>(QLatin1String(name));
+  }
+  // The documents as the program changed them: the windows follow once the event loop is idle.
+  void setScripts(const char* autoexec, const char* config) {
+    program().session().autoexec().setText(autoexec);
+    program().session().config().setText(config);
+    QTest::mouseClick(started_->find("Check6"), Qt::LeftButton);
+    QTest::mouseClick(started_->find("Check6"), Qt::LeftButton);
+    QTest::qWait(0);
+  }
+
+ private slots:
+  void init() { started_ = std::make_unique<StartedProgram>(); }
+  void cleanup() {
+    QVERIFY(started_->interaction.problems().empty());
+    started_.reset();
+  }
+
+  void theKeyMapNamesEachKeysUseForScreenReaders() {
+    QVERIFY(program().keyMap() == nullptr);
+    QTest::keyClick(&started_->window(), Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(program().keyMap() != nullptr && program().keyMap()->isVisible());
+    setScripts("alias +z \"bind MOUSE2 -z\"\nbind F5 x\n",
+               "bind \"f5\" \"buy_mp5\"\nbind \";\" y\n");
+    QTRY_COMPARE(key("key_F5")->accessibleName(),
+                 QStringLiteral("F5, bound to x in autoexec.cfg line 2 and to buy_mp5 in "
+                                "config.cfg line 1 (wins)"));
+    QCOMPARE(key("key_59")->accessibleName(), QStringLiteral(";, bound to y in config.cfg line 2"));
+    QCOMPARE(key("key_MOUSE2")->toolTip(),
+             QStringLiteral("bound to -z in autoexec.cfg line 1 (inside another command)"));
+    QCOMPARE(key("key_KP_5")->accessibleName(), QStringLiteral("KP_5, free"));
+    // The state shows without colour too: a mark on the key.
+    QVERIFY(key("key_F5")->text().endsWith(QStringLiteral("a+c")));
+    QCOMPARE(key("key_a")->text(), QStringLiteral("a"));
+    QCOMPARE(key("key_a")->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+  }
+
+  void aKeyClickedFillsTheSelectorInUseAndRunsItsCheck() {
+    trigger("mnukeymap");
+    setScripts("", "bind \"f6\" \"jump\"\n");
+    QTest::mouseClick(started_->find("Check1"), Qt::LeftButton);
+    started_->interaction.takeEvents();
+    QTest::mouseClick(key("key_59"), Qt::LeftButton);
+    const Composer& composer = program().session().composer();
+    QCOMPARE(composer.state().key2_select.text, std::string(";"));
+    QCOMPARE(composer.state().bind2_code.text, std::string(";"));
+    QVERIFY(started_->interaction.takeEvents().empty());
+
+    QTest::mouseClick(key("key_F6"), Qt::LeftButton);
+    QCOMPARE(composer.state().key2_select.text, std::string("F6"));
+    const auto events = started_->interaction.takeEvents();
+    QVERIFY(events.size() == 2);
+    QCOMPARE(events.front().text, std::string(messages::kKeyInUse));
+    QCOMPARE(events.back(), focusEvent("key2_select"));
+
+    // With no bind type ticked no selector takes a key.
+    QTest::mouseClick(started_->find("Check1"), Qt::LeftButton);
+    QTest::mouseClick(key("key_F7"), Qt::LeftButton);
+    QCOMPARE(composer.state().key2_select.text, std::string("None Selected"));
+  }
+
+  void theKeyMapFollowsTypingInAPane() {
+    trigger("mnukeymap");
+    auto* pane = started_->find<QPlainTextEdit>("check2");
+    started_->window().findChild<QTabWidget*>()->setCurrentIndex(0);
+    pane->setFocus();
+    QTest::keyClicks(pane, QStringLiteral("bind k x"));
+    QTRY_COMPARE(key("key_k")->accessibleName(),
+                 QStringLiteral("k, bound to x in config.cfg line 1"));
+  }
+
+  void aFindingShowsItsLineSelectedInItsPane() {
+    trigger("mnucheck");
+    ScriptCheckWindow* check = program().scriptCheck();
+    QVERIFY(check != nullptr && check->isVisible());
+    setScripts("alias s1 a\r\nalias s1 b\r\n", "\nbind \"A\" \"+jump\"\n");
+    auto* findings = check->findChild<QListWidget*>(QStringLiteral("findings"));
+    QTRY_COMPARE(findings->count(), 2);
+    QCOMPARE(
+        findings->item(0)->text(),
+        QStringLiteral("autoexec.cfg line 1: alias s1 is defined again on line 2, which wins"));
+    QCOMPARE(findings->item(1)->text(),
+             QStringLiteral("config.cfg line 2: A is no key: the game ignores this bind"));
+    started_->window().findChild<QTabWidget*>()->setCurrentIndex(2);
+    QTest::mouseClick(findings->viewport(), Qt::LeftButton, {},
+                      findings->visualItemRect(findings->item(1)).center());
+    QCOMPARE(started_->window().findChild<QTabWidget*>()->currentIndex(), 0);
+    auto* pane = started_->find<QPlainTextEdit>("check2");
+    QCOMPARE(pane->textCursor().selectedText(), QStringLiteral("bind \"A\" \"+jump\""));
+  }
+};
+
+}  // namespace vornix::testing
+
+QTEST_MAIN(vornix::testing::ToolWindowsTest)
+#include "ui_tool_windows_test.moc"

@@ -1,0 +1,116 @@
+#include "ui/key_layout.h"
+
+#include <array>
+
+namespace vornix::key_layout {
+namespace {
+
+using namespace std::string_view_literals;
+
+// The function row.
+constexpr std::array kFunctionRow = {KeyCap{"ESCAPE"sv, 4, 0, "Esc"sv},
+                                     KeyCap{"F1"sv, 4, 4},
+                                     KeyCap{"F2"sv},
+                                     KeyCap{"F3"sv},
+                                     KeyCap{"F4"sv},
+                                     KeyCap{"F5"sv, 4, 2},
+                                     KeyCap{"F6"sv},
+                                     KeyCap{"F7"sv},
+                                     KeyCap{"F8"sv},
+                                     KeyCap{"F9"sv, 4, 2},
+                                     KeyCap{"F10"sv},
+                                     KeyCap{"F11"sv},
+                                     KeyCap{"F12"sv},
+                                     KeyCap{"PAUSE"sv, 4, 2}};
+
+// The main block.
+constexpr std::array kNumberRow = {KeyCap{"`"sv}, KeyCap{"1"sv},
+                                   KeyCap{"2"sv}, KeyCap{"3"sv},
+                                   KeyCap{"4"sv}, KeyCap{"5"sv},
+                                   KeyCap{"6"sv}, KeyCap{"7"sv},
+                                   KeyCap{"8"sv}, KeyCap{"9"sv},
+                                   KeyCap{"0"sv}, KeyCap{"-"sv},
+                                   KeyCap{"="sv}, KeyCap{"BACKSPACE"sv, 8, 0, "Backspace"sv}};
+constexpr std::array kUpperRow = {
+    KeyCap{"TAB"sv, 6}, KeyCap{"q"sv}, KeyCap{"w"sv}, KeyCap{"e"sv},    KeyCap{"r"sv},
+    KeyCap{"t"sv},      KeyCap{"y"sv}, KeyCap{"u"sv}, KeyCap{"i"sv},    KeyCap{"o"sv},
+    KeyCap{"p"sv},      KeyCap{"["sv}, KeyCap{"]"sv}, KeyCap{"\\"sv, 6}};
+constexpr std::array kHomeRow = {KeyCap{"CAPSLOCK"sv, 7, 0, "Caps"sv},
+                                 KeyCap{"a"sv},
+                                 KeyCap{"s"sv},
+                                 KeyCap{"d"sv},
+                                 KeyCap{"f"sv},
+                                 KeyCap{"g"sv},
+                                 KeyCap{"h"sv},
+                                 KeyCap{"j"sv},
+                                 KeyCap{"k"sv},
+                                 KeyCap{"l"sv},
+                                 KeyCap{";"sv},
+                                 KeyCap{"'"sv},
+                                 KeyCap{"ENTER"sv, 9}};
+constexpr std::array kLowerRow = {KeyCap{"SHIFT"sv, 9}, KeyCap{"z"sv}, KeyCap{"x"sv}, KeyCap{"c"sv},
+                                  KeyCap{"v"sv},        KeyCap{"b"sv}, KeyCap{"n"sv}, KeyCap{"m"sv},
+                                  KeyCap{","sv},        KeyCap{"."sv}, KeyCap{"/"sv}};
+constexpr std::array kSpaceRow = {KeyCap{"CTRL"sv, 6}, KeyCap{"ALT"sv, 6, 6},
+                                  KeyCap{"SPACE"sv, 28}};
+
+// The navigation block.
+constexpr std::array kNavigationTop = {KeyCap{"INS"sv}, KeyCap{"HOME"sv}, KeyCap{"PGUP"sv}};
+constexpr std::array kNavigationBottom = {KeyCap{"DEL"sv}, KeyCap{"END"sv}, KeyCap{"PGDN"sv}};
+constexpr std::array kArrowUp = {KeyCap{"UPARROW"sv, 4, 0, "\u2191"sv}};
+constexpr std::array kArrows = {KeyCap{"LEFTARROW"sv, 4, 0, "\u2190"sv},
+                                KeyCap{"DOWNARROW"sv, 4, 0, "\u2193"sv},
+                                KeyCap{"RIGHTARROW"sv, 4, 0, "\u2192"sv}};
+
+// The keypad.
+constexpr std::array kKeypadTop = {KeyCap{"KP_SLASH"sv, 4, 4, "/"sv},
+                                   KeyCap{"KP_MINUS"sv, 4, 4, "-"sv}};
+constexpr std::array kKeypadRow1 = {
+    KeyCap{"KP_HOME"sv, 4, 0, "7"sv}, KeyCap{"KP_UPARROW"sv, 4, 0, "8"sv},
+    KeyCap{"KP_PGUP"sv, 4, 0, "9"sv}, KeyCap{"KP_PLUS"sv, 4, 0, "+"sv}};
+constexpr std::array kKeypadRow2 = {KeyCap{"KP_LEFTARROW"sv, 4, 0, "4"sv},
+                                    KeyCap{"KP_5"sv, 4, 0, "5"sv},
+                                    KeyCap{"KP_RIGHTARROW"sv, 4, 0, "6"sv}};
+constexpr std::array kKeypadRow3 = {
+    KeyCap{"KP_END"sv, 4, 0, "1"sv}, KeyCap{"KP_DOWNARROW"sv, 4, 0, "2"sv},
+    KeyCap{"KP_PGDN"sv, 4, 0, "3"sv}, KeyCap{"KP_ENTER"sv, 4, 0, "Ent"sv}};
+constexpr std::array kKeypadRow4 = {KeyCap{"KP_INS"sv, 8, 0, "0"sv},
+                                    KeyCap{"KP_DEL"sv, 4, 0, "."sv}};
+
+// The mouse.
+constexpr std::array kMouseButtons = {KeyCap{"MOUSE1"sv, 6}, KeyCap{"MOUSE2"sv, 6},
+                                      KeyCap{"MOUSE3"sv, 6}, KeyCap{"MOUSE4"sv, 6},
+                                      KeyCap{"MOUSE5"sv, 6}};
+constexpr std::array kMouseWheel = {KeyCap{"MWHEELUP"sv, 8, 0, "Wheel \u2191"sv},
+                                    KeyCap{"MWHEELDOWN"sv, 8, 0, "Wheel \u2193"sv}};
+
+constexpr int kNavigationX = 62;
+constexpr int kKeypadX = 76;
+
+const std::array kRows = {
+    KeyRow{0, 0, kFunctionRow},
+    KeyRow{0, 1, kNumberRow},
+    KeyRow{0, 2, kUpperRow},
+    KeyRow{0, 3, kHomeRow},
+    KeyRow{0, 4, kLowerRow},
+    KeyRow{0, 5, kSpaceRow},
+    KeyRow{kNavigationX, 1, kNavigationTop},
+    KeyRow{kNavigationX, 2, kNavigationBottom},
+    KeyRow{kNavigationX + 4, 4, kArrowUp},
+    KeyRow{kNavigationX, 5, kArrows},
+    KeyRow{kKeypadX, 1, kKeypadTop},
+    KeyRow{kKeypadX, 2, kKeypadRow1},
+    KeyRow{kKeypadX, 3, kKeypadRow2},
+    KeyRow{kKeypadX, 4, kKeypadRow3},
+    KeyRow{kKeypadX, 5, kKeypadRow4},
+    KeyRow{0, 7, kMouseButtons},
+    KeyRow{34, 7, kMouseWheel},
+};
+
+}  // namespace
+
+std::span<const KeyRow> rows() {
+  return kRows;
+}
+
+}  // namespace vornix::key_layout
