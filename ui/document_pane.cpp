@@ -41,9 +41,8 @@ void DocumentPane::reloadIfChanged() {
   }
 }
 
-// A line put at the top or the end of a large script costs the pane that line alone. The result is
-// what a reload shows: no undo reaches back past the program's change, and the cursor is at the
-// top.
+// A line put at the top or the end of a large script costs the pane that line alone. The pane
+// marks the inserted lines and shows them; the user can undo the insertion as one step, as typing.
 bool DocumentPane::showLastInsertion() {
   const auto& insertion = document_->lastInsertion();
   if (!insertion || !shownRevision_ || *shownRevision_ + 1 != insertion->revision) {
@@ -64,24 +63,45 @@ bool DocumentPane::showLastInsertion() {
     }
     position = units_;
   }
-  QTextDocument& shown = *QPlainTextEdit::document();
-  const bool undo = shown.isUndoRedoEnabled();
-  reloading_ = true;
-  shown.setUndoRedoEnabled(false);
-  QTextCursor cursor(&shown);
+  QTextCursor cursor(QPlainTextEdit::document());
   cursor.setPosition(position);
+  reloading_ = true;
+  cursor.beginEditBlock();
   cursor.insertText(pane_text::fromDocument(inserted));
-  shown.setUndoRedoEnabled(undo);
+  cursor.endEditBlock();
   reloading_ = false;
-  setTextCursor(QTextCursor(&shown));
   shownRevision_ = insertion->revision;
-  units_ = shown.characterCount() - 1;
+  units_ = QPlainTextEdit::document()->characterCount() - 1;
   knownLine_ = 0;
   knownStart_ = 0;
+  markInserted(position, cursor.position());
   return true;
 }
 
+// A background, not a selection: typing over the lines must not replace them.
+void DocumentPane::markInserted(int from, int to) {
+  QTextEdit::ExtraSelection mark;
+  mark.format.setBackground(QColor(0xFF, 0xF1, 0xA8));
+  mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+  mark.cursor = QTextCursor(QPlainTextEdit::document());
+  mark.cursor.setPosition(from);
+  mark.cursor.setPosition(to, QTextCursor::KeepAnchor);
+  setExtraSelections({mark});
+  QTextCursor shown(QPlainTextEdit::document());
+  shown.setPosition(to);
+  setTextCursor(shown);
+  ensureCursorVisible();
+  shown.setPosition(from);
+  setTextCursor(shown);
+  ensureCursorVisible();
+}
+
+bool DocumentPane::hasInsertionMark() const {
+  return !extraSelections().isEmpty();
+}
+
 void DocumentPane::reload() {
+  setExtraSelections({});
   reloading_ = true;
   setPlainText(pane_text::fromDocument(document_->text()));
   reloading_ = false;
@@ -118,6 +138,7 @@ void DocumentPane::takeChange(int position, int removed, int added) {
   if (reloading_ || document_ == nullptr) {
     return;
   }
+  setExtraSelections({});
   if (!takeChangeAsStretch(position, removed, added)) {
     takeWholeText();
   }

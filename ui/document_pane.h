@@ -21,6 +21,8 @@ class DocumentPane : public QPlainTextEdit {
   void attach(ScriptDocument& document);
   // Shows the document's text anew if the program changed it since the pane last showed it.
   void reloadIfChanged();
+  // Whether the lines of the program's last insertion are marked: until the next edit.
+  bool hasInsertionMark() const;
   // Selects the document's bytes [from, to) and scrolls them into view.
   void selectBytes(std::size_t from, std::size_t to);
 
@@ -32,6 +34,7 @@ class DocumentPane : public QPlainTextEdit {
  private:
   void reload();
   bool showLastInsertion();
+  void markInserted(int from, int to);
   void takeChange(int position, int removed, int added);
   bool takeChangeAsStretch(int position, int removed, int added);
   void takeWholeText();

@@ -92,8 +92,8 @@ class PaneTest : public QObject {
     QCOMPARE(pane_->toPlainText(), QStringLiteral("new\ntext"));
   }
 
-  // The pane takes the program's insertions as if it took the whole text anew: the same text,
-  // nothing to undo, the cursor at the top, and typing goes on from there.
+  // The pane takes the program's insertions as if it took the whole text anew: the same text, and
+  // typing goes on from there.
   void followsTheProgramsInsertions() {
     constexpr std::size_t kEnd = std::string::npos;
     const struct {
@@ -120,13 +120,38 @@ class PaneTest : public QObject {
       }
       const std::string expected = document_.text();
       QCOMPARE(pane_->toPlainText(), pane_text::fromDocument(expected));
-      QVERIFY(!pane_->document()->isUndoAvailable());
-      QCOMPARE(pane_->textCursor().position(), 0);
+      moveTo(0);
       QTest::keyClicks(pane_.get(), "z");
       moveTo(pane_->document()->characterCount() - 1);
       QTest::keyClicks(pane_.get(), "w");
       QCOMPARE(document_.text(), "z" + expected + "w");
     }
+  }
+
+  // The inserted lines are marked and shown until the next edit, and Ctrl+Z takes them out again
+  // as one step, before the typing that came before them.
+  void anInsertionIsMarkedShownAndUndoneAsOneStep() {
+    load("echo a\r\n");
+    moveTo(pane_->document()->characterCount() - 1);
+    QTest::keyClicks(pane_.get(), "x");
+    document_.insert(document_.text().size(), "\r\nbind y");
+    pane_->reloadIfChanged();
+    QVERIFY(pane_->hasInsertionMark());
+    QCOMPARE(pane_->textCursor().position(), 8);
+    QVERIFY(!pane_->textCursor().hasSelection());
+    QTest::keyClick(pane_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(document_.text(), "echo a\r\nx");
+    QVERIFY(!pane_->hasInsertionMark());
+    QTest::keyClick(pane_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(document_.text(), "echo a\r\n");
+
+    document_.insert(0, "alias q \"w\" \r\n\r\n");
+    pane_->reloadIfChanged();
+    QVERIFY(pane_->hasInsertionMark());
+    QCOMPARE(pane_->textCursor().position(), 0);
+    QTest::keyClicks(pane_.get(), "k");
+    QVERIFY(!pane_->hasInsertionMark());
+    QCOMPARE(document_.text(), "kalias q \"w\" \r\n\r\necho a\r\n");
   }
 
   void largeDocumentsTakeEditsInPlace() {
