@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/definitions.h"
+#include "core/key_uses.h"
+#include "core/script_check.h"
 #include "core/script_lines.h"
 #include "core/session.h"
 #include "documents/script_document.h"
@@ -60,6 +62,29 @@ BENCHMARK_CAPTURE(inUse, everyBindRead,
                   [](const std::string& text) { return vornix::console::bindsKey(text, "e"); })
     ->Arg(64)
     ->Unit(benchmark::kMillisecond);
+
+// What the Key Map and Check Scripts windows compute when the scripts rest after an edit: the
+// windows wait a few times this long after the last keystroke before they do it again.
+void toolWindowTables(benchmark::State& state) {
+  const std::string& text = script(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(vornix::console::keyUses(text, text));
+    benchmark::DoNotOptimize(vornix::console::checkScripts(text, text));
+  }
+  state.SetBytesProcessed(2 * state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(toolWindowTables)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// The floor of any such refresh: reading both scripts once as the game does.
+void readBothScripts(benchmark::State& state) {
+  const std::string& text = script(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(vornix::console::definitions(text));
+    benchmark::DoNotOptimize(vornix::console::definitions(text));
+  }
+  state.SetBytesProcessed(2 * state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(readBothScripts)->Arg(16)->Unit(benchmark::kMillisecond);
 
 // The least an insertion into both scripts can cost: one copy of each one's bytes.
 void copyBothDocuments(benchmark::State& state) {

@@ -10,11 +10,16 @@
 namespace vornix::console {
 namespace {
 
-void collect(std::string_view text, std::size_t firstLine, bool nested,
-             std::vector<Definition>& found) {
+// Reads a text and, right after each alias or bind, its body. One command a level of nesting is
+// kept for reuse: a script holds many bodies, and each would otherwise allocate its own.
+void collect(std::string_view text, std::size_t firstLine, std::size_t depth,
+             std::vector<Command>& commands, std::vector<Definition>& found) {
+  if (commands.size() <= depth) {
+    commands.resize(depth + 1);
+  }
   CommandReader reader(text, firstLine);
-  Command command;
-  while (reader.next(command)) {
+  while (reader.next(commands[depth])) {
+    const Command& command = commands[depth];
     const Kind kind = kindOf(command);
     const auto& tokens = command.tokens;
     const bool defines = (kind == Kind::Alias && tokens.size() >= 2 &&
@@ -25,10 +30,14 @@ void collect(std::string_view text, std::size_t firstLine, bool nested,
       continue;
     }
     const std::string_view body = tokens.size() >= 3 ? tokens[2].text : std::string_view();
-    found.push_back(Definition{kind, tokens[1].text, body, command.line, nested});
-    // The body's own definitions: the command handed out is reused, so read them now.
-    collect(body, command.line, true, found);
+    found.push_back(Definition{kind, tokens[1].text, body, command.line, depth > 0});
+    collect(body, command.line, depth + 1, commands, found);
   }
+}
+
+void collect(std::string_view text, std::vector<Definition>& found) {
+  std::vector<Command> commands;
+  collect(text, 1, 0, commands, found);
 }
 
 // Reads each line that holds one of the spellings (letter case ignored) and asks whether one of
@@ -37,6 +46,7 @@ void collect(std::string_view text, std::size_t firstLine, bool nested,
 template <typename Matches>
 bool anyLineDefines(std::string_view text, std::string_view spelling, Matches matches) {
   CaseInsensitiveFinder finder(text, spelling);
+  std::vector<Command> commands;
   std::vector<Definition> found;
   std::size_t from = 0;
   while (const auto hit = finder.next(from)) {
@@ -44,7 +54,7 @@ bool anyLineDefines(std::string_view text, std::string_view spelling, Matches ma
     const std::size_t newline = text.find('\n', *hit);
     const std::size_t lineEnd = newline == std::string_view::npos ? text.size() : newline;
     found.clear();
-    collect(text.substr(lineStart, lineEnd - lineStart), 1, false, found);
+    collect(text.substr(lineStart, lineEnd - lineStart), 1, 0, commands, found);
     if (std::any_of(found.begin(), found.end(), matches)) {
       return true;
     }
@@ -60,7 +70,7 @@ bool anyLineDefines(std::string_view text, std::string_view spelling, Matches ma
 
 std::vector<Definition> definitions(std::string_view text) {
   std::vector<Definition> found;
-  collect(text, 1, false, found);
+  collect(text, found);
   return found;
 }
 

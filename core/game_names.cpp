@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/console.h"
@@ -175,11 +177,16 @@ std::optional<std::string> keyOf(std::string_view token) {
     }
     return std::nullopt;
   }
-  const auto names = namedKeys();
-  const auto it = std::find_if(names.begin(), names.end(), [token](const std::string& name) {
-    return equalsIgnoringCase(name, token);
-  });
-  return it == names.end() ? std::nullopt : std::optional(*it);
+  // Looked up for every bind of a script: by the folded name, not name by name.
+  static const std::unordered_map<std::string, std::string> kByFoldedName = [] {
+    std::unordered_map<std::string, std::string> byName;
+    for (const std::string& name : namedKeys()) {
+      byName.emplace(foldedName(name), name);
+    }
+    return byName;
+  }();
+  const auto it = kByFoldedName.find(foldedName(token));
+  return it == kByFoldedName.end() ? std::nullopt : std::optional(it->second);
 }
 
 std::optional<char> characterOf(std::string_view key) {

@@ -122,7 +122,8 @@ class Checker {
         }
       }
     }
-    for (const auto& [key, sites] : byName) {
+    for (const auto& entry : byName) {
+      const std::vector<const Located*>& sites = entry.second;
       for (std::size_t i = 0; i + 1 < sites.size(); ++i) {
         const Located& earlier = *sites[i];
         const Located& later = *sites.back();
