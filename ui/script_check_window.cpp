@@ -14,7 +14,7 @@ ScriptCheckWindow::ScriptCheckWindow(const Session& session, QWidget* parent)
     : QWidget(parent, Qt::Tool), session_(session) {
   setObjectName(QStringLiteral("scriptcheck"));
   setWindowTitle(QStringLiteral("Check Scripts"));
-  resize(560, 300);
+  setMinimumSize(680, 260);
   auto* layout = new QVBoxLayout(this);
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("summary"));

@@ -9,6 +9,9 @@
 #include <QTest>
 #include <cstdio>
 
+#include "core/session.h"
+#include "ui/key_map_window.h"
+#include "ui/script_check_window.h"
 #include "ui/about_window.h"
 #include "ui/how_to_use_window.h"
 #include "ui/splash_window.h"
@@ -76,6 +79,21 @@ class Tour {
     return save(*started_.program->howToUse(), QStringLiteral("how-to-use")) && saved;
   }
 
+  // The tool windows over scripts that hold a few lines the game misreads.
+  bool saveToolWindows() {
+    Session& session = started_.program->session();
+    session.autoexec().setText(session.autoexec().text() +
+                               "alias s1 \"slot1\"\r\nalias s1 \"slot2\"\r\n"
+                               "bind F3 \"buyak;s1\"\r\nalias +z \"bind MOUSE2 -z\"\r\n");
+    session.config().setText(session.config().text() +
+                             "\nbind \"w\" \"+forward\"\nbind \"A\" \"+jump\"\n"
+                             "bind \"MOUSE4\" \"+duck\"\nbind \"f3\" \"+use\"\n");
+    started_.find<QAction>("mnukeymap")->trigger();
+    bool saved = save(*started_.program->keyMap(), QStringLiteral("key-map"));
+    started_.find<QAction>("mnucheck")->trigger();
+    return save(*started_.program->scriptCheck(), QStringLiteral("check-scripts")) && saved;
+  }
+
  private:
   void click(const char* name) { clickControl(started_.window(), started_.find(name)); }
   void type(const char* name, const char* text) {
@@ -116,5 +134,6 @@ int main(int argc, char* argv[]) {
   tour.fillEveryTab();
   saved = tour.saveTabs() && saved;
   saved = tour.saveAuxiliaryWindows() && saved;
+  saved = tour.saveToolWindows() && saved;
   return saved ? 0 : 1;
 }
