@@ -4,8 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-dependencies.sh
 cmake --preset release >/dev/null
-# The package holds the program and its icons only, so the tests need not be built for it.
-cmake --build --preset release --target vornix vornix_icons >&2
+# The package holds the programs and the icons only, so the tests need not be built for it.
+cmake --build --preset release --target vornix vornix-check vornix_icons >&2
 output="$PWD/build/release/package"
 rm -rf "$output"
 cpack --config build/release/CPackConfig.cmake -B "$output" >&2
