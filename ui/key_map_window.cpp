@@ -97,6 +97,9 @@ KeyMapWindow::KeyMapWindow(const Session& session, QWidget* parent)
   auto* board = new QWidget(this);
   addKeys(board);
   layout->addWidget(board);
+  details_ = new QLabel(this);
+  details_->setObjectName(QStringLiteral("details"));
+  layout->addWidget(details_);
   layout->addWidget(legend(this));
   refresh_ = new IdleRefresh(*this, [this] { showUses(); });
 }
@@ -112,6 +115,7 @@ void KeyMapWindow::addKeys(QWidget* board) {
       auto* button = new QPushButton(board);
       button->setObjectName(buttonName(cap.name));
       button->setGeometry(x * kQuarter, row.y * kRowHeight, cap.width * kQuarter - 2, kKeyHeight);
+      button->installEventFilter(this);
       keys_.push_back(Key{button, std::string(cap.name),
                           QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()))});
       const std::string text = console::selectorTextFor(cap.name);
@@ -144,6 +148,15 @@ void KeyMapWindow::showUses() {
     key.button->setAccessibleName(QString::fromStdString(key.name) + QStringLiteral(", ") +
                                   description);
   }
+}
+
+bool KeyMapWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn) {
+    if (const auto* button = qobject_cast<QPushButton*>(watched)) {
+      details_->setText(button->accessibleName());
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void KeyMapWindow::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class QPushButton;
 
 namespace vornix {
@@ -30,6 +31,8 @@ class KeyMapWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A key hovered or focused shows what it runs below the keyboard.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Key {
@@ -43,6 +46,7 @@ class KeyMapWindow : public QWidget {
 
   const Session& session_;
   std::vector<Key> keys_;
+  QLabel* details_ = nullptr;
   IdleRefresh* refresh_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 // The Key Map and Check Scripts windows: what they show of the scripts, and what a click does.
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -54,6 +55,10 @@ class ToolWindowsTest : public QObject {
     QCOMPARE(key("key_MOUSE2")->toolTip(),
              QStringLiteral("bound to -z in autoexec.cfg line 1 (inside another command)"));
     QCOMPARE(key("key_KP_5")->accessibleName(), QStringLiteral("KP_5, free"));
+    // Focusing a key shows the same below the keyboard.
+    key("key_59")->setFocus();
+    QCOMPARE(program().keyMap()->findChild<QLabel*>(QStringLiteral("details"))->text(),
+             QStringLiteral(";, bound to y in config.cfg line 2"));
     // The state shows without colour too: a mark on the key.
     QVERIFY(key("key_F5")->text().endsWith(QStringLiteral("a+c")));
     QCOMPARE(key("key_a")->text(), QStringLiteral("a"));
