@@ -51,7 +51,7 @@ class Composer {
   bool leave(std::string_view control);  // the input focus leaves it
 
   // The one key selector that the ticked bind types leave enabled, if any.
-  std::optional<std::string_view> activeKeySelector() const;
+  [[nodiscard]] std::optional<std::string_view> activeKeySelector() const;
 
  private:
   // The setters: the one place where a write runs the handler that the field table names.
@@ -101,8 +101,8 @@ class Composer {
   void key2SelectChange();
   void key2SelectLostFocus();
   void key3SelectLostFocus();
-  bool isAliasInUse(std::string_view name) const;
-  bool isKeyInUse(std::string_view key) const;
+  [[nodiscard]] bool isAliasInUse(std::string_view name) const;
+  [[nodiscard]] bool isKeyInUse(std::string_view key) const;
   bool refuseKeyInUse(std::string_view key, std::string_view control);
 
   // Bind-type switches and clears.

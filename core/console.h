@@ -40,8 +40,8 @@ struct Command {
   std::size_t lostTokenLength = 0;  // the token over kMaxTokenLength that ended the reading
   bool quoteUnterminated = false;   // a double quote that nothing closes
 
-  bool isCut() const { return length > kMaxCommandLength; }
-  bool lostTokens() const { return lostTokenLength > 0; }
+  [[nodiscard]] bool isCut() const { return length > kMaxCommandLength; }
+  [[nodiscard]] bool lostTokens() const { return lostTokenLength > 0; }
 };
 
 // Reads a text command by command, as the game runs it. The command handed out is reused: copy

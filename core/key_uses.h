@@ -33,9 +33,9 @@ enum class KeyState {
 struct KeyUse {
   std::vector<BindSite> binds;  // autoexec.cfg's first, each script's in the order of its lines
 
-  KeyState state() const;
+  [[nodiscard]] KeyState state() const;
   // The bind that the game keeps within its script: the last at the top level, or else the last.
-  const BindSite* winner() const;
+  [[nodiscard]] const BindSite* winner() const;
 };
 
 // What the key does, for a person: "free", or "bound to buy_mp5 in config.cfg line 120", each

@@ -22,7 +22,7 @@ class CaseInsensitiveFinder {
 
  private:
   static constexpr std::size_t kUnknown = std::string_view::npos - 1;
-  std::size_t find(char byte, std::size_t from) const;
+  [[nodiscard]] std::size_t find(char byte, std::size_t from) const;
 
   std::string_view text_;
   std::string_view word_;
