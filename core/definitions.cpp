@@ -10,10 +10,17 @@
 namespace vornix::console {
 namespace {
 
-void collect(std::string_view text, std::size_t firstLine, bool nested,
-             std::vector<Definition>& found) {
+// Whether a body can hold a definition of the word sought: every definition holds its name or
+// its head as written, so a body without the word defines nothing sought. An empty word: any.
+bool mayDefine(std::string_view body, std::string_view sought) {
+  return sought.empty() || CaseInsensitiveFinder(body, sought).next(0).has_value();
+}
+
+// `command` is scratch for every level at once: each level is done with it before it reads a
+// body.
+void collect(std::string_view text, std::size_t firstLine, bool nested, std::string_view sought,
+             Command& command, std::vector<Definition>& found) {
   CommandReader reader(text, firstLine);
-  Command command;
   while (reader.next(command)) {
     const Kind kind = kindOf(command);
     const auto& tokens = command.tokens;
@@ -25,9 +32,11 @@ void collect(std::string_view text, std::size_t firstLine, bool nested,
       continue;
     }
     const std::string_view body = tokens.size() >= 3 ? tokens[2].text : std::string_view();
-    found.push_back(Definition{kind, tokens[1].text, body, command.line, nested});
-    // The body's own definitions: the command handed out is reused, so read them now.
-    collect(body, command.line, true, found);
+    const std::size_t line = command.line;
+    found.push_back(Definition{kind, tokens[1].text, body, line, nested});
+    if (mayDefine(body, sought)) {
+      collect(body, line, true, sought, command, found);
+    }
   }
 }
 
@@ -38,13 +47,14 @@ template <typename Matches>
 bool anyLineDefines(std::string_view text, std::string_view spelling, Matches matches) {
   CaseInsensitiveFinder finder(text, spelling);
   std::vector<Definition> found;
+  Command command;
   std::size_t from = 0;
   while (const auto hit = finder.next(from)) {
     const std::size_t lineStart = text.rfind('\n', *hit) + 1;  // npos + 1 is the start
     const std::size_t newline = text.find('\n', *hit);
     const std::size_t lineEnd = newline == std::string_view::npos ? text.size() : newline;
     found.clear();
-    collect(text.substr(lineStart, lineEnd - lineStart), 1, false, found);
+    collect(text.substr(lineStart, lineEnd - lineStart), 1, false, spelling, command, found);
     if (std::any_of(found.begin(), found.end(), matches)) {
       return true;
     }
@@ -60,7 +70,8 @@ bool anyLineDefines(std::string_view text, std::string_view spelling, Matches ma
 
 std::vector<Definition> definitions(std::string_view text) {
   std::vector<Definition> found;
-  collect(text, 1, false, found);
+  Command command;
+  collect(text, 1, false, {}, command, found);
   return found;
 }
 
@@ -78,8 +89,12 @@ bool bindsKey(std::string_view text, std::string_view key) {
   if (!sought) {
     return false;
   }
+  // Only a one-character token, or the key's own name in any letter case, can name the key: the
+  // rest need no look-up.
   const auto matches = [&sought](const Definition& definition) {
-    return definition.kind == Kind::Bind && keyOf(definition.name) == sought;
+    return definition.kind == Kind::Bind &&
+           (definition.name.size() == 1 || equalsIgnoringCase(definition.name, *sought)) &&
+           keyOf(definition.name) == sought;
   };
   // Every bind holds the word bind, and every bind of this key holds one of its spellings: the
   // longer a word, the fewer lines hold it. A key with a name and a character has two spellings.
