@@ -106,29 +106,49 @@ CaseInsensitiveFinder::CaseInsensitiveFinder(std::string_view text, std::string_
     : text_(text), word_(word) {
   if (!word_.empty()) {
     first_ = probeOf(static_cast<unsigned char>(word_.front()));
+    middle_ = probeOf(static_cast<unsigned char>(word_[word_.size() / 2]));
     last_ = probeOf(static_cast<unsigned char>(word_.back()));
   }
 }
 
-// Compares the word's first and last bytes at sixteen places at once, and the whole word only
-// where both agree.
+// Compares three of the word's bytes at sixteen places at once, four blocks in a row before looking
+// at any, and the whole word only where all three agree.
 std::optional<std::size_t> CaseInsensitiveFinder::next(std::size_t from) {
   if (word_.empty() || word_.size() > text_.size()) {
     return std::nullopt;
   }
   const std::size_t starts = text_.size() - word_.size() + 1;
+  const std::size_t middleOffset = word_.size() / 2;
   const std::size_t lastOffset = word_.size() - 1;
   const char* const data = text_.data();
   const Block firstMask = filled(first_.mask);
   const Block firstValue = filled(first_.value);
+  const Block middleMask = filled(middle_.mask);
+  const Block middleValue = filled(middle_.value);
   const Block lastMask = filled(last_.mask);
   const Block lastValue = filled(last_.value);
+  const auto agree = [&](std::size_t at) {
+    return ((load(data + at) | firstMask) == firstValue) &
+           ((load(data + at + middleOffset) | middleMask) == middleValue) &
+           ((load(data + at + lastOffset) | lastMask) == lastValue);
+  };
+  using Agreement = decltype(agree(0));
+  constexpr std::size_t kRun = 4;
   std::size_t at = from;
-  for (; at + kBlockSize <= starts; at += kBlockSize) {
-    const auto both = ((load(data + at) | firstMask) == firstValue) &
-                      ((load(data + at + lastOffset) | lastMask) == lastValue);
-    std::array<std::uint64_t, 2> halves{};
-    std::memcpy(halves.data(), &both, sizeof(halves));
+  for (; at + kRun * kBlockSize <= starts; at += kRun * kBlockSize) {
+    std::array<Agreement, kRun> runs{};
+    Agreement any{};
+    for (std::size_t block = 0; block < kRun; ++block) {
+      runs[block] = agree(at + block * kBlockSize);
+      any |= runs[block];
+    }
+    std::array<std::uint64_t, 2> anyHalves{};
+    std::memcpy(anyHalves.data(), &any, sizeof(anyHalves));
+    if ((anyHalves[0] | anyHalves[1]) == 0) {
+      continue;
+    }
+    std::array<std::uint64_t, 2 * kRun> halves{};
+    std::memcpy(halves.data(), runs.data(), sizeof(halves));
     for (std::size_t half = 0; half < halves.size(); ++half) {
       // Each place that agrees is a byte of eight set bits.
       for (std::uint64_t bits = halves[half]; bits != 0;) {

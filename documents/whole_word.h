@@ -30,8 +30,9 @@ class CaseInsensitiveFinder {
  private:
   std::string_view text_;
   std::string_view word_;
-  Probe first_;  // the word's first byte
-  Probe last_;   // and its last
+  Probe first_;   // the word's first byte,
+  Probe middle_;  // the one in its middle
+  Probe last_;    // and its last
 };
 
 // True for the characters that continue a word: letters, digits and the underscore.
