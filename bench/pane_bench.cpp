@@ -142,8 +142,8 @@ void paneFollowsInsertion(const Sizes& sizes) {
     composer.type("alias", "bench_" + std::to_string(repeat));
     composer.choose("key_select", keys[static_cast<std::size_t>(repeat)]);
     composer.click("ins");
-    const std::string& autoexec = session.autoexec().text();
-    const std::string& config = session.config().text();
+    const std::string_view autoexec = session.autoexec().text();
+    const std::string_view config = session.config().text();
     check(autoexec.size() > autoexecBefore && config.size() > configBefore, "nothing inserted");
     const QString top = pane_text::fromDocument(
         std::string_view(autoexec).substr(0, autoexec.size() - autoexecBefore));

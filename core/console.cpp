@@ -1,12 +1,39 @@
 #include "core/console.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vornix::console {
 namespace {
 
-bool isBeyondAscii(char c) {
-  return static_cast<unsigned char>(c) >= 0x80;
+// What each byte is to the reader, looked up once per byte: the reader passes over every byte of
+// every line it reads, and a large script has millions.
+enum ByteClass : unsigned char {
+  kBlank = 1,         // code 32 or less
+  kSingle = 2,        // a token of its own outside quotes
+  kBeyondAscii = 4,   // passed over where a token would start
+  kCommandBreak = 8,  // LF, `;` or `"`: where commandEnd() must look
+};
+
+constexpr std::array<unsigned char, 256> kByteClasses = [] {
+  std::array<unsigned char, 256> classes{};
+  for (std::size_t byte = 0; byte <= ' '; ++byte) {
+    classes[byte] = kBlank;
+  }
+  for (const char c : std::string_view("{}()',:")) {
+    classes[static_cast<unsigned char>(c)] = kSingle;
+  }
+  for (std::size_t byte = 0x80; byte < classes.size(); ++byte) {
+    classes[byte] = kBeyondAscii;
+  }
+  for (const char c : std::string_view("\n;\"")) {
+    classes[static_cast<unsigned char>(c)] |= kCommandBreak;
+  }
+  return classes;
+}();
+
+bool is(char c, unsigned char classes) {
+  return (kByteClasses[static_cast<unsigned char>(c)] & classes) != 0;
 }
 
 bool isContinuation(char c) {
@@ -37,6 +64,9 @@ std::size_t commandEnd(std::string_view text, std::size_t from) {
   bool quoted = false;
   for (std::size_t i = from; i < text.size(); ++i) {
     const char c = text[i];
+    if (!is(c, kCommandBreak)) {
+      continue;
+    }
     if (c == '\n' || (c == ';' && !quoted)) {
       return i;
     }
@@ -55,7 +85,7 @@ void tokenize(Command& command) {
   std::size_t i = 0;
   while (true) {
     // A character beyond ASCII where a token would start is passed over like a blank.
-    while (i < text.size() && (isBlank(text[i]) || isBeyondAscii(text[i]))) {
+    while (i < text.size() && is(text[i], kBlank | kBeyondAscii)) {
       ++i;
     }
     if (i >= text.size() || text.substr(i, 2) == "//") {
@@ -70,19 +100,22 @@ void tokenize(Command& command) {
       token.offset += 1;
       token.quoted = true;
       i = close == std::string_view::npos ? end : end + 1;
-    } else if (isSingleCharacterToken(text[i])) {
+    } else if (is(text[i], kSingle)) {
       token.text = text.substr(i, 1);
       ++i;
     } else {
       const std::size_t start = i;
-      while (i < text.size() && !isBlank(text[i]) && !isSingleCharacterToken(text[i])) {
+      while (i < text.size() && !is(text[i], kBlank | kSingle)) {
         ++i;
       }
       token.text = text.substr(start, i - start);
     }
-    if (const std::size_t length = lengthOf(token.text); length > kMaxTokenLength) {
-      command.lostTokenLength = length;
-      return;
+    // No token has more characters than bytes: only a long one needs counting.
+    if (token.text.size() > kMaxTokenLength) {
+      if (const std::size_t length = lengthOf(token.text); length > kMaxTokenLength) {
+        command.lostTokenLength = length;
+        return;
+      }
     }
     command.tokens.push_back(token);
   }
@@ -91,12 +124,11 @@ void tokenize(Command& command) {
 }  // namespace
 
 bool isBlank(char c) {
-  return static_cast<unsigned char>(c) <= ' ';
+  return is(c, kBlank);
 }
 
 bool isSingleCharacterToken(char c) {
-  static constexpr std::string_view kSingles = "{}()',:";
-  return kSingles.find(c) != std::string_view::npos;
+  return is(c, kSingle);
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {

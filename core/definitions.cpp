@@ -10,16 +10,18 @@
 namespace vornix::console {
 namespace {
 
-// Reads a text and, right after each alias or bind, its body. One command a level of nesting is
-// kept for reuse: a script holds many bodies, and each would otherwise allocate its own.
-void collect(std::string_view text, std::size_t firstLine, std::size_t depth,
-             std::vector<Command>& commands, std::vector<Definition>& found) {
-  if (commands.size() <= depth) {
-    commands.resize(depth + 1);
-  }
+// Whether a body can hold a definition of the word sought: every definition holds its name or
+// its head as written, so a body without the word defines nothing sought. An empty word: any.
+bool mayDefine(std::string_view body, std::string_view sought) {
+  return sought.empty() || CaseInsensitiveFinder(body, sought).next(0).has_value();
+}
+
+// `command` is scratch for every level at once: each level is done with it before it reads a
+// body.
+void collect(std::string_view text, std::size_t firstLine, bool nested, std::string_view sought,
+             Command& command, std::vector<Definition>& found) {
   CommandReader reader(text, firstLine);
-  while (reader.next(commands[depth])) {
-    const Command& command = commands[depth];
+  while (reader.next(command)) {
     const Kind kind = kindOf(command);
     const auto& tokens = command.tokens;
     const bool defines = (kind == Kind::Alias && tokens.size() >= 2 &&
@@ -30,14 +32,12 @@ void collect(std::string_view text, std::size_t firstLine, std::size_t depth,
       continue;
     }
     const std::string_view body = tokens.size() >= 3 ? tokens[2].text : std::string_view();
-    found.push_back(Definition{kind, tokens[1].text, body, command.line, depth > 0});
-    collect(body, command.line, depth + 1, commands, found);
+    const std::size_t line = command.line;
+    found.push_back(Definition{kind, tokens[1].text, body, line, nested});
+    if (mayDefine(body, sought)) {
+      collect(body, line, true, sought, command, found);
+    }
   }
-}
-
-void collect(std::string_view text, std::vector<Definition>& found) {
-  std::vector<Command> commands;
-  collect(text, 1, 0, commands, found);
 }
 
 // Reads each line that holds one of the spellings (letter case ignored) and asks whether one of
@@ -46,15 +46,15 @@ void collect(std::string_view text, std::vector<Definition>& found) {
 template <typename Matches>
 bool anyLineDefines(std::string_view text, std::string_view spelling, Matches matches) {
   CaseInsensitiveFinder finder(text, spelling);
-  std::vector<Command> commands;
   std::vector<Definition> found;
+  Command command;
   std::size_t from = 0;
   while (const auto hit = finder.next(from)) {
     const std::size_t lineStart = text.rfind('\n', *hit) + 1;  // npos + 1 is the start
     const std::size_t newline = text.find('\n', *hit);
     const std::size_t lineEnd = newline == std::string_view::npos ? text.size() : newline;
     found.clear();
-    collect(text.substr(lineStart, lineEnd - lineStart), 1, 0, commands, found);
+    collect(text.substr(lineStart, lineEnd - lineStart), 1, false, spelling, command, found);
     if (std::any_of(found.begin(), found.end(), matches)) {
       return true;
     }
@@ -70,7 +70,8 @@ bool anyLineDefines(std::string_view text, std::string_view spelling, Matches ma
 
 std::vector<Definition> definitions(std::string_view text) {
   std::vector<Definition> found;
-  collect(text, found);
+  Command command;
+  collect(text, 1, false, {}, command, found);
   return found;
 }
 
@@ -88,8 +89,12 @@ bool bindsKey(std::string_view text, std::string_view key) {
   if (!sought) {
     return false;
   }
+  // Only a one-character token, or the key's own name in any letter case, can name the key: the
+  // rest need no look-up.
   const auto matches = [&sought](const Definition& definition) {
-    return definition.kind == Kind::Bind && keyOf(definition.name) == sought;
+    return definition.kind == Kind::Bind &&
+           (definition.name.size() == 1 || equalsIgnoringCase(definition.name, *sought)) &&
+           keyOf(definition.name) == sought;
   };
   // Every bind holds the word bind, and every bind of this key holds one of its spellings: the
   // longer a word, the fewer lines hold it. A key with a name and a character has two spellings.

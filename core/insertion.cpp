@@ -97,7 +97,7 @@ void Composer::insertAliasLine(const std::string& line) {
 }
 
 void Composer::appendBindLine(const std::string& line, bool lineBreakAfter) {
-  const std::string& previous = config_.text();
+  const std::string_view previous = config_.text();
   std::string added;
   // A line appended to an unfinished last line would make one command of the two.
   if (!lineBreakAfter || (!previous.empty() && !endsInLineBreak(previous))) {

@@ -15,10 +15,10 @@ struct DocumentField {
 const std::array<DocumentField, 11>& documentFields() {
   // The pane and its hidden mirror are one text here.
   static const std::array<DocumentField, 11> kFields = {
-      DocumentField{"check", [](const Session& s) { return s.autoexec().text(); }},
-      DocumentField{"cfg", [](const Session& s) { return s.autoexec().text(); }},
-      DocumentField{"check2", [](const Session& s) { return s.config().text(); }},
-      DocumentField{"bind", [](const Session& s) { return s.config().text(); }},
+      DocumentField{"check", [](const Session& s) { return std::string(s.autoexec().text()); }},
+      DocumentField{"cfg", [](const Session& s) { return std::string(s.autoexec().text()); }},
+      DocumentField{"check2", [](const Session& s) { return std::string(s.config().text()); }},
+      DocumentField{"bind", [](const Session& s) { return std::string(s.config().text()); }},
       DocumentField{"savecheck1", [](const Session& s) { return s.autoexec().snapshot(); }},
       DocumentField{"savecheck2", [](const Session& s) { return s.config().snapshot(); }},
       DocumentField{"autoexec_path", [](const Session& s) { return s.autoexec().path(); }},

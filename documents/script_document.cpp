@@ -8,24 +8,15 @@
 namespace vornix {
 
 ScriptDocument::ScriptDocument(std::string defaultFileName, std::string kindName)
-    : defaultFileName_(std::move(defaultFileName)), kindName_(std::move(kindName)) {}
+    : defaultFileName_(std::move(defaultFileName)), kindName_(std::move(kindName)) {
+  text_.assign({});
+}
 
-namespace {
-
-// Room kept after the text, so that inserting a line into a large script moves it in place
-// instead of copying it into freshly allocated memory.
-constexpr std::size_t kHeadroom = 64 * 1024;
-
-}  // namespace
-
-void ScriptDocument::setText(std::string text) {
-  if (text == text_) {
+void ScriptDocument::setText(std::string_view text) {
+  if (pieces().equals(text)) {
     return;
   }
-  text_ = std::move(text);
-  if (text_.capacity() - text_.size() < kHeadroom) {
-    text_.reserve(text_.size() + kHeadroom);
-  }
+  text_.assign(text);
   ++revision_;
   lastInsertion_.reset();
 }
@@ -35,7 +26,7 @@ void ScriptDocument::insert(std::size_t at, std::string_view text) {
   if (text.empty()) {
     return;
   }
-  text_.insert(at, text);
+  text_.replace(at, 0, text);
   ++revision_;
   lastInsertion_ = Insertion{at, std::string(text), revision_};
 }
@@ -47,7 +38,7 @@ void ScriptDocument::edit(std::size_t at, std::size_t removed, std::string_view 
 }
 
 std::optional<std::size_t> ScriptDocument::findWholeWord(std::string_view word) const {
-  return vornix::findWholeWord(text_, word);
+  return vornix::findWholeWord(text(), word);
 }
 
 std::string ScriptDocument::unsavedChangesPrompt() const {

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "documents/text_pieces.h"
+#include "documents/text_store.h"
+
 namespace vornix {
 
 // One of the two scripts: its text (what the pane shows, held once), the text as last saved,
@@ -15,15 +18,17 @@ class ScriptDocument {
  public:
   ScriptDocument(std::string defaultFileName, std::string kindName);
 
-  const std::string& text() const { return text_; }
+  // The text in one piece, for readers of the whole text; a key press reads pieces() instead.
+  std::string_view text() const { return text_.contiguous(); }
+  TextPieces pieces() const { return text_.pieces(); }
   // A change made by the program (an insertion, a load, New): the pane must show it anew.
-  void setText(std::string text);
+  void setText(std::string_view text);
   // An insertion by the program, in place: a large script is not copied for a line.
   void insert(std::size_t at, std::string_view text);
   // The user's typing in the pane, as the pane's new whole text or as one replaced stretch of
   // `removed` bytes at `at`; the pane shows it already.
-  void setTextFromPane(std::string text) {
-    text_ = std::move(text);
+  void setTextFromPane(std::string_view text) {
+    text_.assign(text);
     lastInsertion_.reset();
   }
   void edit(std::size_t at, std::size_t removed, std::string_view inserted);
@@ -39,8 +44,8 @@ class ScriptDocument {
   };
   const std::optional<Insertion>& lastInsertion() const { return lastInsertion_; }
 
-  bool isChanged() const { return text_ != snapshot_; }
-  void markSaved() { snapshot_ = text_; }
+  bool isChanged() const { return !pieces().equals(snapshot_); }
+  void markSaved() { snapshot_ = pieces().copy(); }
   const std::string& snapshot() const { return snapshot_; }
 
   const std::string& path() const { return path_; }
@@ -56,7 +61,7 @@ class ScriptDocument {
   std::string unsavedChangesPrompt() const;
 
  private:
-  std::string text_;
+  TextStore text_;
   std::string snapshot_;
   std::string path_;
   std::string currentFileName_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "text_encoding.h"
@@ -58,43 +60,31 @@ bool standsAlone(std::string_view text, std::size_t at, std::size_t length) {
   return end >= text.size() || !isWordCharacter(decodeUtf8(text, end).character);
 }
 
-// How often a byte stands in a typical script, roughly (English text plus the words of alias and
-// bind lines): the rarest byte of the search text makes the fewest stops while scanning.
-int commonness(unsigned char byte) {
-  static constexpr std::string_view kScriptLetters = "abdeilmnorstuwy";  // bind, buy, menuselect...
-  static constexpr std::array<int, 26> kLetters = {82, 15, 28, 43, 127, 22, 20, 61, 70,
-                                                   2,  8,  40, 24, 67,  75, 19, 1,  60,
-                                                   63, 91, 28, 10, 24,  2,  20, 1};
-  const auto lower = static_cast<unsigned char>(foldByte(byte, 0));
-  if (lower >= 'a' && lower <= 'z') {
-    const bool inScriptWords =
-        kScriptLetters.find(static_cast<char>(lower)) != std::string_view::npos;
-    return kLetters[lower - 'a'] + (inScriptWords ? 60 : 0);
-  }
-  if (byte >= '0' && byte <= '9') {
-    return 40;
-  }
-  switch (byte) {
-    case ' ':
-      return 180;
-    case '"':
-      return 90;
-    case ';':
-      return 50;
-    default:
-      return byte < 0x80 ? 10 : 1000;  // a byte of a longer character: compare it as a whole
-  }
+CaseInsensitiveFinder::Probe probeOf(unsigned char byte) {
+  const unsigned char lower = foldByte(byte, 0);
+  // Bytes beyond ASCII fold in pairs 0x20 apart (the second bytes of Latin-1 letters).
+  const bool folds = (lower >= 'a' && lower <= 'z') || byte >= 0x80;
+  const auto mask = static_cast<unsigned char>(folds ? 0x20 : 0);
+  return {mask, static_cast<unsigned char>(lower | mask)};
 }
 
-std::size_t rarestByte(std::string_view word) {
-  std::size_t rarest = 0;
-  for (std::size_t i = 1; i < word.size(); ++i) {
-    if (commonness(static_cast<unsigned char>(word[i])) <
-        commonness(static_cast<unsigned char>(word[rarest]))) {
-      rarest = i;
-    }
+// Sixteen bytes at a time, in the compiler's portable vectors: the scan runs at the speed of
+// memory, where a byte-by-byte scan or a memchr per letter case stops at every common letter.
+using Block = unsigned char __attribute__((vector_size(16)));
+constexpr std::size_t kBlockSize = sizeof(Block);
+
+Block load(const char* at) {
+  Block block;
+  std::memcpy(&block, at, kBlockSize);
+  return block;
+}
+
+Block filled(unsigned char byte) {
+  Block block;
+  for (std::size_t i = 0; i < kBlockSize; ++i) {
+    block[i] = byte;
   }
-  return rarest;
+  return block;
 }
 
 }  // namespace
@@ -113,47 +103,70 @@ bool isWordCharacter(char32_t character) {
 }
 
 CaseInsensitiveFinder::CaseInsensitiveFinder(std::string_view text, std::string_view word)
-    : text_(text), word_(word), anchor_(word.empty() ? 0 : rarestByte(word)) {
+    : text_(text), word_(word) {
   if (!word_.empty()) {
-    const auto lower = foldByte(static_cast<unsigned char>(word_[anchor_]), 0);
-    first_ = static_cast<char>(lower);
-    second_ = static_cast<char>(lower >= 'a' && lower <= 'z' ? lower - ('a' - 'A') : lower);
+    first_ = probeOf(static_cast<unsigned char>(word_.front()));
+    middle_ = probeOf(static_cast<unsigned char>(word_[word_.size() / 2]));
+    last_ = probeOf(static_cast<unsigned char>(word_.back()));
   }
 }
 
-std::size_t CaseInsensitiveFinder::find(char byte, std::size_t from) const {
-  if (from >= text_.size()) {
-    return std::string_view::npos;
-  }
-  const void* hit = std::memchr(text_.data() + from, byte, text_.size() - from);
-  return hit == nullptr ? std::string_view::npos
-                        : static_cast<std::size_t>(static_cast<const char*>(hit) - text_.data());
-}
-
-// Scans for the anchor byte of the word in either case and compares the whole word around each
-// stop. Each byte's next place is kept, so a scan never passes over the same text twice.
+// Compares three of the word's bytes at sixteen places at once, four blocks in a row before looking
+// at any, and the whole word only where all three agree.
 std::optional<std::size_t> CaseInsensitiveFinder::next(std::size_t from) {
   if (word_.empty() || word_.size() > text_.size()) {
     return std::nullopt;
   }
-  const std::size_t lastStart = text_.size() - word_.size();
-  std::size_t stop = from + anchor_;
-  while (true) {
-    if (nextFirst_ == kUnknown || nextFirst_ < stop) {
-      nextFirst_ = find(first_, stop);
+  const std::size_t starts = text_.size() - word_.size() + 1;
+  const std::size_t middleOffset = word_.size() / 2;
+  const std::size_t lastOffset = word_.size() - 1;
+  const char* const data = text_.data();
+  const Block firstMask = filled(first_.mask);
+  const Block firstValue = filled(first_.value);
+  const Block middleMask = filled(middle_.mask);
+  const Block middleValue = filled(middle_.value);
+  const Block lastMask = filled(last_.mask);
+  const Block lastValue = filled(last_.value);
+  const auto agree = [&](std::size_t at) {
+    return ((load(data + at) | firstMask) == firstValue) &
+           ((load(data + at + middleOffset) | middleMask) == middleValue) &
+           ((load(data + at + lastOffset) | lastMask) == lastValue);
+  };
+  using Agreement = decltype(agree(0));
+  constexpr std::size_t kRun = 4;
+  std::size_t at = from;
+  for (; at + kRun * kBlockSize <= starts; at += kRun * kBlockSize) {
+    std::array<Agreement, kRun> runs{};
+    Agreement any{};
+    for (std::size_t block = 0; block < kRun; ++block) {
+      runs[block] = agree(at + block * kBlockSize);
+      any |= runs[block];
     }
-    if (nextSecond_ == kUnknown || nextSecond_ < stop) {
-      nextSecond_ = first_ == second_ ? std::string_view::npos : find(second_, stop);
+    std::array<std::uint64_t, 2> anyHalves{};
+    std::memcpy(anyHalves.data(), &any, sizeof(anyHalves));
+    if ((anyHalves[0] | anyHalves[1]) == 0) {
+      continue;
     }
-    stop = std::min(nextFirst_, nextSecond_);
-    if (stop == std::string_view::npos || stop - anchor_ > lastStart) {
-      return std::nullopt;
+    std::array<std::uint64_t, 2 * kRun> halves{};
+    std::memcpy(halves.data(), runs.data(), sizeof(halves));
+    for (std::size_t half = 0; half < halves.size(); ++half) {
+      // Each place that agrees is a byte of eight set bits.
+      for (std::uint64_t bits = halves[half]; bits != 0;) {
+        const auto byte = static_cast<std::size_t>(std::countr_zero(bits)) / 8;
+        const std::size_t start = at + half * 8 + byte;
+        if (matchesAt(text_, start, word_)) {
+          return start;
+        }
+        bits &= ~(std::uint64_t{0xFF} << (byte * 8));
+      }
     }
-    if (matchesAt(text_, stop - anchor_, word_)) {
-      return stop - anchor_;
-    }
-    ++stop;
   }
+  for (; at < starts; ++at) {
+    if (matchesAt(text_, at, word_)) {
+      return at;
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<std::size_t> findWholeWord(std::string_view text, std::string_view word) {

@@ -20,17 +20,19 @@ class CaseInsensitiveFinder {
   // The byte offset of the first match at or after `from`; `from` never goes back.
   std::optional<std::size_t> next(std::size_t from);
 
- private:
-  static constexpr std::size_t kUnknown = std::string_view::npos - 1;
-  [[nodiscard]] std::size_t find(char byte, std::size_t from) const;
+  // One byte of the word as the scan compares it: (byte | mask) == value holds for the byte in
+  // either letter case, and for a few others that the whole comparison turns away.
+  struct Probe {
+    unsigned char mask = 0;
+    unsigned char value = 0;
+  };
 
+ private:
   std::string_view text_;
   std::string_view word_;
-  std::size_t anchor_;  // the word's rarest byte, the one scanned for
-  char first_ = 0;
-  char second_ = 0;
-  std::size_t nextFirst_ = kUnknown;
-  std::size_t nextSecond_ = kUnknown;
+  Probe first_;   // the word's first byte,
+  Probe middle_;  // the one in its middle
+  Probe last_;    // and its last
 };
 
 // True for the characters that continue a word: letters, digits and the underscore.

@@ -195,7 +195,7 @@ TEST_F(Insertion, AFreshAliasLineComesFirstAndTheOldTextFollowsUnchanged) {
   prepare(true, false, false);
   click("ins");
   ui.takeEvents();
-  const std::string& text = session.autoexec().text();
+  const std::string_view text = session.autoexec().text();
   EXPECT_TRUE(text.starts_with("alias \"buy_mp5\" "));
   EXPECT_TRUE(text.ends_with(std::string("\" \r\n\r\n") + std::string(kOldAutoexec)));
 }

@@ -16,8 +16,8 @@ namespace {
 
 // A CR at the end of one stretch and an LF at the start of the next make one line break together,
 // where the pane shows each stretch's own break.
-bool joinsLineBreak(std::string_view first, std::string_view second) {
-  return !first.empty() && !second.empty() && first.back() == '\r' && second.front() == '\n';
+bool joinsLineBreak(char last, char next) {
+  return last == '\r' && next == '\n';
 }
 
 }  // namespace
@@ -48,17 +48,18 @@ bool DocumentPane::showLastInsertion() {
   if (!insertion || !shownRevision_ || *shownRevision_ + 1 != insertion->revision) {
     return false;
   }
-  const std::string_view text = document_->text();
+  const TextPieces text = document_->pieces();
   const std::string_view inserted = insertion->text;
   const std::size_t end = insertion->at + inserted.size();
-  const std::string_view before = text.substr(0, insertion->at);
-  const std::string_view after = text.substr(end);
-  if (joinsLineBreak(before, inserted) || joinsLineBreak(inserted, after)) {
+  const bool atTop = insertion->at == 0;
+  const bool atEnd = end == text.size();
+  if ((!atTop && joinsLineBreak(text[insertion->at - 1], inserted.front())) ||
+      (!atEnd && joinsLineBreak(inserted.back(), text[end]))) {
     return false;
   }
   int position = 0;
-  if (!before.empty()) {
-    if (!after.empty()) {
+  if (!atTop) {
+    if (!atEnd) {
       return false;
     }
     position = units_;
@@ -156,7 +157,7 @@ bool DocumentPane::takeChangeAsStretch(int position, int removed, int added) {
       units_ - removed + added != newUnits) {
     return false;
   }
-  const std::string& text = document_->text();
+  const TextPieces text = document_->pieces();
   const std::size_t at = byteOffset(position);
   const std::size_t removedBytes =
       pane_text::advance(text, at, static_cast<std::size_t>(removed)) - at;
@@ -165,7 +166,7 @@ bool DocumentPane::takeChangeAsStretch(int position, int removed, int added) {
   cursor.setPosition(position);
   cursor.setPosition(position + added, QTextCursor::KeepAnchor);
   const QString inserted = cursor.selectedText();
-  const QString before = pane_text::fromDocument(std::string_view(text).substr(at, removedBytes))
+  const QString before = pane_text::fromDocument(text.copy(at, removedBytes))
                              .replace(u'\n', QChar::ParagraphSeparator);
   if (inserted == before) {
     return true;
@@ -183,7 +184,7 @@ void DocumentPane::takeWholeText() {
 std::size_t DocumentPane::byteOffset(int position) {
   const QTextBlock block = QPlainTextEdit::document()->findBlock(position);
   const auto line = static_cast<std::size_t>(block.blockNumber());
-  const std::string& text = document_->text();
+  const TextPieces text = document_->pieces();
   if (line < knownLine_) {
     knownLine_ = 0;
     knownStart_ = 0;

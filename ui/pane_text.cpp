@@ -11,7 +11,7 @@ bool isPaneBreak(QChar c) {
 }
 
 // The length of the line break at `at`, 0 when there is none.
-std::size_t breakLength(std::string_view utf8, std::size_t at) {
+std::size_t breakLength(const TextPieces& utf8, std::size_t at) {
   if (utf8[at] == '\n') {
     return 1;
   }
@@ -73,7 +73,7 @@ std::string toDocument(QStringView pane) {
   return text.toStdString();
 }
 
-std::size_t advance(std::string_view utf8, std::size_t from, std::size_t units) {
+std::size_t advance(const TextPieces& utf8, std::size_t from, std::size_t units) {
   std::size_t at = from;
   while (units > 0 && at < utf8.size()) {
     const std::size_t lineBreak = breakLength(utf8, at);
@@ -85,11 +85,11 @@ std::size_t advance(std::string_view utf8, std::size_t from, std::size_t units) 
   return std::min(at, utf8.size());
 }
 
-std::size_t lineStart(std::string_view utf8, std::size_t line, std::size_t knownLine,
+std::size_t lineStart(const TextPieces& utf8, std::size_t line, std::size_t knownLine,
                       std::size_t knownStart) {
   std::size_t at = knownStart;
   for (std::size_t current = knownLine; current < line; ++current) {
-    const std::size_t found = utf8.find_first_of("\r\n", at);
+    const std::size_t found = utf8.findFirstOf("\r\n", at);
     if (found == std::string_view::npos) {
       return utf8.size();
     }

@@ -23,8 +23,8 @@ class Program : public QObject {
   Q_OBJECT
 
  public:
-  // Creates the splash window (its timers start on `clock`) and the main window, hidden, then
-  // shows the splash window. `interaction` answers for the user; `openUrl` opens the About
+  // Creates and shows the splash window (its timers start on `clock`), then creates the main
+  // window, hidden. `interaction` answers for the user; `openUrl` opens the About
   // window's addresses.
   Program(Interaction& interaction, ProgramClock& clock, UrlOpener openUrl = desktopUrlOpener());
   ~Program() override;

@@ -156,8 +156,8 @@ std::string_view checkLine(std::string_view line, vornix::console::Kind kind, st
 void checkInsertion(const std::string& autoexecBefore, const std::string& configBefore,
                     const Intent& intent, const vornix::Session& session) {
   using vornix::console::Kind;
-  const std::string& autoexec = session.autoexec().text();
-  const std::string& config = session.config().text();
+  const std::string_view autoexec = session.autoexec().text();
+  const std::string_view config = session.config().text();
   if (config == configBefore) {
     if (autoexec != autoexecBefore) {
       fail("an alias line without its bind line");
@@ -218,8 +218,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   while (!input.empty()) {
     switch (input.byte() % 6) {
       case 0: {
-        const std::string autoexecBefore = session.autoexec().text();
-        const std::string configBefore = session.config().text();
+        const std::string autoexecBefore(session.autoexec().text());
+        const std::string configBefore(session.config().text());
         const Intent intent = intentOf(composer.state());
         const std::string_view name = pick(input, kClickable);
         composer.click(name);

@@ -33,7 +33,7 @@ QString yesNo(bool value) {
   return value ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
-QString utf8(const std::string& text) {
+QString utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 

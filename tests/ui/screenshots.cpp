@@ -10,10 +10,10 @@
 #include <cstdio>
 
 #include "core/session.h"
-#include "ui/key_map_window.h"
-#include "ui/script_check_window.h"
 #include "ui/about_window.h"
 #include "ui/how_to_use_window.h"
+#include "ui/key_map_window.h"
+#include "ui/script_check_window.h"
 #include "ui/splash_window.h"
 #include "window_interaction.h"
 
@@ -82,10 +82,10 @@ class Tour {
   // The tool windows over scripts that hold a few lines the game misreads.
   bool saveToolWindows() {
     Session& session = started_.program->session();
-    session.autoexec().setText(session.autoexec().text() +
+    session.autoexec().setText(std::string(session.autoexec().text()) +
                                "alias s1 \"slot1\"\r\nalias s1 \"slot2\"\r\n"
                                "bind F3 \"buyak;s1\"\r\nalias +z \"bind MOUSE2 -z\"\r\n");
-    session.config().setText(session.config().text() +
+    session.config().setText(std::string(session.config().text()) +
                              "\nbind \"w\" \"+forward\"\nbind \"A\" \"+jump\"\n"
                              "bind \"MOUSE4\" \"+duck\"\nbind \"f3\" \"+use\"\n");
     started_.find<QAction>("mnukeymap")->trigger();

@@ -118,7 +118,7 @@ class PaneTest : public QObject {
           pane_->reloadIfChanged();
         }
       }
-      const std::string expected = document_.text();
+      const std::string expected(document_.text());
       QCOMPARE(pane_->toPlainText(), pane_text::fromDocument(expected));
       moveTo(0);
       QTest::keyClicks(pane_.get(), "z");
@@ -168,6 +168,32 @@ class PaneTest : public QObject {
     const std::size_t at = pane_text::lineStart(text, 50000);
     text.insert(at, "// ");
     text += "end";
+    QVERIFY(document_.text() == text);
+  }
+
+  // Undo and redo of typing in a script of 16 MiB reach the document as the stretches they change.
+  void undoAndRedoOfTypingInALargeScript() {
+    constexpr int kLines = 760000;
+    std::string text;
+    for (int line = 0; line < kLines; ++line) {
+      text += "bind \"x\" \"say " + std::to_string(line) + "\"\r\n";
+    }
+    QVERIFY(text.size() >= 16 * 1024 * 1024);
+    load(text);
+    moveTo(pane_->document()->findBlockByNumber(kLines / 2).position());
+    QTest::keyClicks(pane_.get(), "// ");
+    std::string typed = text;
+    typed.insert(pane_text::lineStart(text, kLines / 2), "// ");
+    QVERIFY(document_.pieces().equals(typed));
+    pane_->undo();
+    QVERIFY(document_.pieces().equals(text));
+    pane_->redo();
+    QVERIFY(document_.pieces().equals(typed));
+    QVERIFY(document_.text() == typed);
+    moveTo(pane_->document()->findBlockByNumber(kLines / 2 + 1).position());
+    QTest::keyClick(pane_.get(), Qt::Key_Backspace);
+    pane_->undo();
+    pane_->undo();
     QVERIFY(document_.text() == text);
   }
 };

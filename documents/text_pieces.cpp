@@ -1,0 +1,40 @@
+#include "documents/text_pieces.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace vornix {
+
+std::string TextPieces::copy(std::size_t at, std::size_t count) const {
+  assert(at <= size());
+  const std::size_t end = at + std::min(count, size() - at);
+  std::string bytes;
+  bytes.reserve(end - at);
+  if (at < first_.size()) {
+    bytes.append(first_.substr(at, std::min(end, first_.size()) - at));
+  }
+  if (end > first_.size()) {
+    const std::size_t from = std::max(at, first_.size()) - first_.size();
+    bytes.append(second_.substr(from, end - first_.size() - from));
+  }
+  return bytes;
+}
+
+std::size_t TextPieces::findFirstOf(std::string_view bytes, std::size_t from) const {
+  if (from < first_.size()) {
+    const std::size_t found = first_.find_first_of(bytes, from);
+    if (found != std::string_view::npos) {
+      return found;
+    }
+  }
+  const std::size_t inSecond =
+      second_.find_first_of(bytes, std::max(from, first_.size()) - first_.size());
+  return inSecond == std::string_view::npos ? inSecond : first_.size() + inSecond;
+}
+
+bool TextPieces::equals(std::string_view other) const {
+  return other.size() == size() && other.substr(0, first_.size()) == first_ &&
+         other.substr(first_.size()) == second_;
+}
+
+}  // namespace vornix
