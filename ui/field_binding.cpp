@@ -11,18 +11,12 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
+#include "core/overloaded.h"
 #include "ui/choice_list.h"
 #include "ui/pane_text.h"
 
 namespace vornix {
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 QString qt(const std::string& text) {
   return QString::fromStdString(text);

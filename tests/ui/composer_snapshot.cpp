@@ -2,15 +2,10 @@
 
 #include <variant>
 
+#include "core/overloaded.h"
+
 namespace vornix::testing {
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 QString qt(const std::string& text) {
   return QString::fromStdString(text);

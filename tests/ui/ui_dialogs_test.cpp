@@ -67,6 +67,15 @@ class MessageBoxAnswerer {
   int shown_ = 0;
 };
 
+// A program past its start-up whose dialogs are the real Qt ones.
+struct RealDialogsProgram {
+  RealDialogsProgram() { clock.advance(3000); }
+
+  QtInteraction interaction;
+  ManualProgramClock clock;
+  Program program{interaction, clock};
+};
+
 }  // namespace
 
 class DialogsTest : public QObject {
@@ -74,10 +83,8 @@ class DialogsTest : public QObject {
 
  private slots:
   void theRealDialogsAnswerForTheUser() {
-    QtInteraction interaction;
-    ManualProgramClock clock;
-    Program program(interaction, clock);
-    clock.advance(3000);
+    RealDialogsProgram started;
+    Program& program = started.program;
     MainWindow& window = program.mainWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     program.session().autoexec().setText("alias \"used\" \"slot1\"\r\n");
@@ -105,10 +112,8 @@ class DialogsTest : public QObject {
   // Without a window manager nothing would be active once a dialog closes, and the shortcuts
   // would do nothing until a click.
   void theMainWindowIsActiveAgainAfterEveryDialog() {
-    QtInteraction interaction;
-    ManualProgramClock clock;
-    Program program(interaction, clock);
-    clock.advance(3000);
+    RealDialogsProgram started;
+    Program& program = started.program;
     MainWindow& window = program.mainWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     for (const char* command : {"mnuopen", "mnusave", "mnufonts"}) {
@@ -122,10 +127,8 @@ class DialogsTest : public QObject {
   // While a refused name or key holds the focus, each action elsewhere shows the refusal once,
   // and either takes its whole effect or none.
   void aRefusalIsShownOncePerActionThatTakesItsWholeEffectOrNone() {
-    QtInteraction interaction;
-    ManualProgramClock clock;
-    Program program(interaction, clock);
-    clock.advance(3000);
+    RealDialogsProgram started;
+    Program& program = started.program;
     MainWindow& window = program.mainWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const auto find = [&window](const char* name) {
