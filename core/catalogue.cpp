@@ -1,4 +1,4 @@
-#include "catalogue.h"
+#include "core/catalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -9,15 +9,18 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr std::array kKeyNames = {
-    "a"sv, "b"sv, "c"sv, "d"sv, "e"sv, "f"sv, "g"sv, "h"sv, "i"sv, "j"sv, "k"sv, "l"sv, "m"sv,
-    "n"sv, "o"sv, "p"sv, "q"sv, "r"sv, "s"sv, "t"sv, "u"sv, "v"sv, "w"sv, "x"sv, "y"sv, "z"sv,
-    "0"sv, "1"sv, "2"sv, "3"sv, "4"sv, "5"sv, "6"sv, "7"sv, "8"sv, "9"sv,
-    "\\"sv, "["sv, "]"sv, ";"sv, "'"sv, "#"sv, ","sv, "."sv, "/"sv, "`"sv, "-"sv, "="sv,
-    "F1"sv, "F2"sv, "F3"sv, "F4"sv, "F5"sv, "F6"sv, "F7"sv, "F8"sv, "F9"sv, "F10"sv, "F11"sv,
-    "F12"sv,
-    "UPARROW"sv, "DOWNARROW"sv, "LEFTARROW"sv, "RIGHTARROW"sv, "ALT"sv, "CTRL"sv, "SHIFT"sv,
-    "INS"sv, "PGDN"sv, "PGUP"sv, "HOME"sv, "END"sv, "MOUSE1"sv, "MOUSE2"sv, "MWHEELDOWN"sv,
-    "MWHEELUP"sv, "PAUSE"sv, "ENTER"sv};
+    "a"sv,          "b"sv,   "c"sv,      "d"sv,      "e"sv,          "f"sv,         "g"sv,
+    "h"sv,          "i"sv,   "j"sv,      "k"sv,      "l"sv,          "m"sv,         "n"sv,
+    "o"sv,          "p"sv,   "q"sv,      "r"sv,      "s"sv,          "t"sv,         "u"sv,
+    "v"sv,          "w"sv,   "x"sv,      "y"sv,      "z"sv,          "0"sv,         "1"sv,
+    "2"sv,          "3"sv,   "4"sv,      "5"sv,      "6"sv,          "7"sv,         "8"sv,
+    "9"sv,          "\\"sv,  "["sv,      "]"sv,      ";"sv,          "'"sv,         "#"sv,
+    ","sv,          "."sv,   "/"sv,      "`"sv,      "-"sv,          "="sv,         "F1"sv,
+    "F2"sv,         "F3"sv,  "F4"sv,     "F5"sv,     "F6"sv,         "F7"sv,        "F8"sv,
+    "F9"sv,         "F10"sv, "F11"sv,    "F12"sv,    "UPARROW"sv,    "DOWNARROW"sv, "LEFTARROW"sv,
+    "RIGHTARROW"sv, "ALT"sv, "CTRL"sv,   "SHIFT"sv,  "INS"sv,        "PGDN"sv,      "PGUP"sv,
+    "HOME"sv,       "END"sv, "MOUSE1"sv, "MOUSE2"sv, "MWHEELDOWN"sv, "MWHEELUP"sv,  "PAUSE"sv,
+    "ENTER"sv};
 
 constexpr std::array kWeapons = {
     Purchase{"M3 Super 90 Combat", "buy; menuselect 2; menuselect 1; ", 2000, 450},
@@ -41,9 +44,17 @@ constexpr std::array kPistols = {
     Purchase{"Sauer p228", "buy; menuselect 1; menuselect 4; ", 600, 100},
 };
 
+// Filling the clips costs what the arms' ammunition costs, known only once they are chosen.
+constexpr std::array kAmmunition = {
+    Purchase{kFillPrimary, "buy; menuselect 6; "},
+    Purchase{kFillSecondary, "buy; menuselect 7; "},
+    Purchase{kFillAll, "buy; menuselect 6; buy; menuselect 7; "},
+};
+
 constexpr std::array kArmour = {
     Purchase{"Kevlar Vest", "buy; menuselect 8; menuselect 1; ", 650},
     Purchase{"Kevlar Vest & Helmet", "buy; menuselect 8; menuselect 2; ", 1000},
+    Purchase{kArmourBoth, "buy; menuselect 8; menuselect 2; buy; menuselect 8; menuselect 1; "},
 };
 
 // The second flashbang repeats the menu selection without a second "buy; ".
@@ -77,14 +88,10 @@ constexpr std::array kFallback = {
 };
 
 constexpr std::array kTakeTheLead = {
-    "You take the point, I'll watch your back."sv,
-    "I'll stay and snipe - GO GO GO!"sv,
-    "I am low on health - take the lead!"sv,
-    "I am low on ammo - take the lead!"sv,
-    "I'll take the point - watch my back!"sv,
-    "Need your assistance sniper - cover me!"sv,
-    "I'm going in - cover requested!"sv,
-    "Reloading - take the point."sv,
+    "You take the point, I'll watch your back."sv, "I'll stay and snipe - GO GO GO!"sv,
+    "I am low on health - take the lead!"sv,       "I am low on ammo - take the lead!"sv,
+    "I'll take the point - watch my back!"sv,      "Need your assistance sniper - cover me!"sv,
+    "I'm going in - cover requested!"sv,           "Reloading - take the point."sv,
 };
 
 constexpr std::array kNeedAssistance = {
@@ -140,9 +147,12 @@ constexpr std::array kHumorousInsults = {
 };
 
 const std::array kTopics = {
-    Topic{"Enemy Spotted", kEnemySpotted},       Topic{"Fallback", kFallback},
-    Topic{"Take the Lead", kTakeTheLead},        Topic{"Need Assistance", kNeedAssistance},
-    Topic{"Humorous Insults", kHumorousInsults}, Topic{"Questions", kQuestions},
+    Topic{"Enemy Spotted", kEnemySpotted},
+    Topic{"Fallback", kFallback},
+    Topic{"Take the Lead", kTakeTheLead},
+    Topic{"Need Assistance", kNeedAssistance},
+    Topic{"Humorous Insults", kHumorousInsults},
+    Topic{"Questions", kQuestions},
     Topic{"Misc", kMisc},
 };
 
@@ -180,57 +190,27 @@ constexpr std::array kDirections = {
     Pair{"Everyone", "say "},
 };
 
-// Start-up lists that are not derived from the tables above.
-constexpr std::array kRadioList = {
-    "None Selected"sv,       "Cover Me"sv,        "You Take the Point"sv,
-    "Hold This Position"sv,  "Circle Around Back"sv, "Follow Me"sv,
-    "Meet at the Rendezvous Point"sv, "Go"sv,   "Fall Back"sv,
-    "Stick Together Team"sv, "Get in Position"sv, "Storm the Front"sv,
-    "Report In"sv,           "Affirmative/Roger"sv, "Enemy Spotted"sv,
-    "Need Backup"sv,         "Sector Clear"sv,    "I'm in Position"sv,
-    "Reporting In"sv,        "She's gonna Blow!"sv, "Negative"sv,
-};
-constexpr std::array kTopicList = {"None Selected"sv,   "Enemy Spotted"sv,    "Fallback"sv,
-                                   "Take the Lead"sv,   "Need Assistance"sv,  "Humorous Insults"sv,
-                                   "Questions"sv,       "Misc"sv};
-constexpr std::array kDirectionList = {"Team Only"sv, "Everyone"sv};
-constexpr std::array kPistolList = {"None Selected"sv, "USP Tactical .45 ACP"sv, "Glock 18"sv,
-                                    "Desert Eagle"sv, "Sauer p228"sv};
-constexpr std::array kWeaponList = {
-    "None Selected"sv, "M3 Super 90 Combat"sv,    "XM 1014"sv,
-    "MP5 Navy"sv,      "Steyr TMP"sv,             "FN P90"sv,
-    "Colt M4A1 Carbine"sv, "Arctic Warfare Magnum"sv, "G3/SG-1"sv,
-    "Sauer SSG552 Commando"sv, "AK-47"sv,         "Scout"sv,
-    "FN M249 Para"sv};
-constexpr std::array kClipList = {"None Selected"sv, "Fill Primary Clips"sv,
-                                  "Fill Secondary Clips"sv, "Fill All Clips"sv};
-constexpr std::array kArmourList = {"None Selected"sv, "Kevlar Vest"sv, "Kevlar Vest & Helmet"sv,
-                                    "Both"sv};
-constexpr std::array kFlashbangList = {"None Selected"sv, "1"sv, "2"sv};
-constexpr std::array kGrenadeList = {"None Selected"sv, "1"sv};
-constexpr std::array kKitList = {"None Selected"sv, "Yes"sv};
-
-struct StartupList {
-  std::string_view selector;
-  std::span<const std::string_view> entries;
-};
+template <typename Row, std::size_t size>
+std::vector<std::string_view> listOf(bool noneSelectedFirst, const std::array<Row, size>& table,
+                                     std::string_view Row::*entry) {
+  std::vector<std::string_view> list;
+  if (noneSelectedFirst) {
+    list.emplace_back(kNoneSelected);
+  }
+  for (const Row& row : table) {
+    list.push_back(row.*entry);
+  }
+  return list;
+}
 
 const std::array kStartupLists = {
-    StartupList{"radio", kRadioList},         StartupList{"topic_select", kTopicList},
-    StartupList{"directed_chat", kDirectionList}, StartupList{"key_select", kKeyNames},
-    StartupList{"key2_select", kKeyNames},    StartupList{"key3_select", kKeyNames},
-    StartupList{"pistol_select", kPistolList}, StartupList{"weapon_select", kWeaponList},
-    StartupList{"clip_select", kClipList},    StartupList{"item_select", kArmourList},
-    StartupList{"conc_select", kFlashbangList}, StartupList{"he_select", kGrenadeList},
-    StartupList{"nv_select", kKitList},
+    StartupList{"radio", listOf(true, kRadioCommands, &Pair::entry)},
+    StartupList{"topic_select", listOf(true, kTopics, &Topic::name)},
+    StartupList{"directed_chat", listOf(false, kDirections, &Pair::entry)},
+    StartupList{"key_select", {kKeyNames.begin(), kKeyNames.end()}},
+    StartupList{"key2_select", {kKeyNames.begin(), kKeyNames.end()}},
+    StartupList{"key3_select", {kKeyNames.begin(), kKeyNames.end()}},
 };
-
-const std::array kStartupOrder = [] {
-  std::array<std::string_view, kStartupLists.size()> order{};
-  std::transform(kStartupLists.begin(), kStartupLists.end(), order.begin(),
-                 [](const StartupList& list) { return list.selector; });
-  return order;
-}();
 
 template <typename Table, typename Key>
 auto findByName(const Table& table, std::string_view name, Key key) {
@@ -240,20 +220,43 @@ auto findByName(const Table& table, std::string_view name, Key key) {
 
 }  // namespace
 
-std::span<const std::string_view> keyNames() { return kKeyNames; }
-std::span<const Purchase> weapons() { return kWeapons; }
-std::span<const Purchase> pistols() { return kPistols; }
-std::span<const Purchase> armour() { return kArmour; }
-std::span<const Purchase> flashbangs() { return kFlashbangs; }
-std::span<const Purchase> grenades() { return kGrenades; }
-std::span<const Purchase> kits() { return kKits; }
-std::span<const Topic> topics() { return kTopics; }
-std::span<const Pair> radioCommands() { return kRadioCommands; }
+std::span<const std::string_view> keyNames() {
+  return kKeyNames;
+}
+std::span<const Purchase> weapons() {
+  return kWeapons;
+}
+std::span<const Purchase> pistols() {
+  return kPistols;
+}
+std::span<const Purchase> ammunition() {
+  return kAmmunition;
+}
+std::span<const Purchase> armour() {
+  return kArmour;
+}
+std::span<const Purchase> flashbangs() {
+  return kFlashbangs;
+}
+std::span<const Purchase> grenades() {
+  return kGrenades;
+}
+std::span<const Purchase> kits() {
+  return kKits;
+}
+std::span<const Topic> topics() {
+  return kTopics;
+}
+std::span<const Pair> radioCommands() {
+  return kRadioCommands;
+}
 
 std::string_view writtenMessage(std::string_view entry) {
   return findValue(kWrittenMessages, entry).value_or(entry);
 }
-std::span<const Pair> directions() { return kDirections; }
+std::span<const Pair> directions() {
+  return kDirections;
+}
 
 std::optional<Purchase> findPurchase(std::span<const Purchase> table, std::string_view entry) {
   const auto it = findByName(table, entry, [](const Purchase& p) { return p.entry; });
@@ -270,11 +273,8 @@ std::optional<Topic> findTopic(std::string_view name) {
   return it == kTopics.end() ? std::nullopt : std::optional(*it);
 }
 
-std::span<const std::string_view> startupEntries(std::string_view selector) {
-  const auto it = findByName(kStartupLists, selector, [](const StartupList& l) { return l.selector; });
-  return it == kStartupLists.end() ? std::span<const std::string_view>{} : it->entries;
+std::span<const StartupList> startupLists() {
+  return kStartupLists;
 }
-
-std::span<const std::string_view> startupOrder() { return kStartupOrder; }
 
 }  // namespace vornix::catalogue

@@ -3,6 +3,11 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
+
+namespace vornix {
+inline constexpr const char* kNoneSelected = "None Selected";
+}  // namespace vornix
 
 // The program's vocabulary: every list entry with what it buys, costs, says or sends.
 namespace vornix::catalogue {
@@ -27,23 +32,20 @@ struct Pair {
 std::span<const std::string_view> keyNames();
 std::span<const Purchase> weapons();
 std::span<const Purchase> pistols();
-std::span<const Purchase> armour();      // without "Both", which has no price
+std::span<const Purchase> ammunition();  // priced by the arms they fill
+std::span<const Purchase> armour();
 std::span<const Purchase> flashbangs();
 std::span<const Purchase> grenades();
 std::span<const Purchase> kits();
 std::span<const Topic> topics();
-std::span<const Pair> radioCommands();   // entry -> radio fragment
-std::span<const Pair> directions();      // entry -> say command
+std::span<const Pair> radioCommands();  // entry -> radio fragment
+std::span<const Pair> directions();     // entry -> say command
 
+// Bought at no shown price: both pieces of armour.
 inline constexpr std::string_view kArmourBoth = "Both";
-inline constexpr std::string_view kArmourBothFragment =
-    "buy; menuselect 8; menuselect 2; buy; menuselect 8; menuselect 1; ";
 inline constexpr std::string_view kFillPrimary = "Fill Primary Clips";
 inline constexpr std::string_view kFillSecondary = "Fill Secondary Clips";
 inline constexpr std::string_view kFillAll = "Fill All Clips";
-inline constexpr std::string_view kFillPrimaryFragment = "buy; menuselect 6; ";
-inline constexpr std::string_view kFillSecondaryFragment = "buy; menuselect 7; ";
-inline constexpr std::string_view kFillAllFragment = "buy; menuselect 6; buy; menuselect 7; ";
 
 // How a predefined message is written into a line: as it stands, unless the game would misread it.
 std::string_view writtenMessage(std::string_view entry);
@@ -53,9 +55,12 @@ std::optional<Purchase> findPurchase(std::span<const Purchase> table, std::strin
 std::optional<std::string_view> findValue(std::span<const Pair> table, std::string_view entry);
 std::optional<Topic> findTopic(std::string_view name);
 
-// The list a selector is filled with at start-up, by the selector's name; empty for others.
-std::span<const std::string_view> startupEntries(std::string_view selector);
-// The selectors in the order start-up fills them.
-std::span<const std::string_view> startupOrder();
+// A selector's list as start-up fills it.
+struct StartupList {
+  std::string_view selector;
+  std::vector<std::string_view> entries;
+};
+// The lists of the chat, radio and key selectors; the loadout's lists come from its slots.
+std::span<const StartupList> startupLists();
 
 }  // namespace vornix::catalogue

@@ -5,7 +5,8 @@
 namespace vornix {
 
 void Composer::directedChatClick() {
-  if (const auto command = catalogue::findValue(catalogue::directions(), state_.directed_chat.text)) {
+  if (const auto command =
+          catalogue::findValue(catalogue::directions(), state_.directed_chat.text)) {
     setText(&ComposerState::directed_code, std::string(*command));
   }
 }
@@ -28,7 +29,9 @@ void Composer::preOptionClick() {
   setText(&ComposerState::message2, "");
 }
 
-void Composer::messageChange() { setText(&ComposerState::message2, state_.message.text); }
+void Composer::messageChange() {
+  setText(&ComposerState::message2, state_.message.text);
+}
 
 // Any text that is not a topic, "None Selected" among them, leaves the list empty.
 void Composer::topicSelectClick() {

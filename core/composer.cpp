@@ -11,96 +11,148 @@ namespace vornix {
 using S = ComposerState;
 using C = Composer;
 
+// Each buy slot brings its selector, whose choice runs that slot's handler, and its fields.
+struct FieldTableBuilder {
+  template <std::size_t... slot>
+  static void addLoadout(std::vector<FieldEntry>& table, std::index_sequence<slot...> /*slots*/) {
+    (addSlot(table, kLoadout[slot], &C::loadoutSelectClick<slot>), ...);
+  }
+
+  static void addSlot(std::vector<FieldEntry>& table, const LoadoutSlot& slot, Handler choice) {
+    table.push_back({.name = slot.selectorName,
+                     .field = slot.selector,
+                     .role = Role::chosen,
+                     .onClick = choice});
+    table.push_back({.name = slot.fragmentName, .field = slot.fragment});
+    table.push_back({.name = slot.priceName, .field = slot.price, .role = Role::display});
+    table.push_back({.name = slot.captionName, .field = slot.caption, .role = Role::display});
+    table.push_back({.name = slot.dollarName, .field = slot.dollar, .role = Role::display});
+  }
+
+  static std::vector<FieldEntry> build() {
+    // The controls above the loadout, then the loadout's, then the rest of the window's.
+    const std::array kBeforeLoadout = {
+        // Bind types.
+        FieldEntry{.name = "Check6",
+                   .field = &S::Check6,
+                   .role = Role::switched,
+                   .onChange = &C::check6Click},
+        FieldEntry{.name = "Check1",
+                   .field = &S::Check1,
+                   .role = Role::switched,
+                   .onChange = &C::check1Click},
+        FieldEntry{.name = "Check5",
+                   .field = &S::Check5,
+                   .role = Role::switched,
+                   .onChange = &C::check5Click},
+        // "Bind Weapons" tab.
+        FieldEntry{.name = "alias",
+                   .field = &S::alias,
+                   .role = Role::typed,
+                   .onChange = &C::aliasChange,
+                   .onLostFocus = &C::aliasLostFocus},
+        FieldEntry{.name = "key_select",
+                   .field = &S::key_select,
+                   .role = Role::chosen,
+                   .onChange = &C::keySelectChange,
+                   .onClick = &C::keySelectChange,
+                   .onLostFocus = &C::keySelectLostFocus},
+        FieldEntry{.name = "Label15", .field = &S::Label15, .role = Role::display},
+        FieldEntry{.name = "Label16", .field = &S::Label16, .role = Role::display},
+    };
+
+    const std::array kAfterLoadout = {
+        FieldEntry{.name = "total_cost", .field = &S::total_cost, .role = Role::display},
+        FieldEntry{.name = "Label7", .field = &S::Label7, .role = Role::display},
+        FieldEntry{.name = "Label14", .field = &S::Label14, .role = Role::display},
+        FieldEntry{.name = "Command1",
+                   .field = &S::Command1,
+                   .role = Role::clicked,
+                   .onClick = &C::command1Click},
+        // "Bind Chat" tab.
+        FieldEntry{.name = "directed_chat",
+                   .field = &S::directed_chat,
+                   .role = Role::chosen,
+                   .onClick = &C::directedChatClick},
+        FieldEntry{.name = "key2_select",
+                   .field = &S::key2_select,
+                   .role = Role::chosen,
+                   .onChange = &C::key2SelectChange,
+                   .onClick = &C::key2SelectChange,
+                   .onLostFocus = &C::key2SelectLostFocus},
+        FieldEntry{.name = "custom_option",
+                   .field = &S::custom_option,
+                   .role = Role::option,
+                   .onClick = &C::customOptionClick},
+        FieldEntry{.name = "pre_option",
+                   .field = &S::pre_option,
+                   .role = Role::option,
+                   .onClick = &C::preOptionClick},
+        FieldEntry{.name = "message",
+                   .field = &S::message,
+                   .role = Role::typed,
+                   .onChange = &C::messageChange},
+        FieldEntry{.name = "topic_select",
+                   .field = &S::topic_select,
+                   .role = Role::chosen,
+                   .onClick = &C::topicSelectClick},
+        FieldEntry{.name = "message_select",
+                   .field = &S::message_select,
+                   .role = Role::chosen,
+                   .onClick = &C::messageSelectClick},
+        FieldEntry{.name = "directed_code", .field = &S::directed_code},
+        FieldEntry{.name = "message2", .field = &S::message2},
+        FieldEntry{.name = "bind2_code", .field = &S::bind2_code},
+        FieldEntry{.name = "Label18", .field = &S::Label18, .role = Role::display},
+        FieldEntry{.name = "Label23", .field = &S::Label23, .role = Role::display},
+        FieldEntry{.name = "Label21", .field = &S::Label21, .role = Role::display},
+        FieldEntry{.name = "Frame1", .field = &S::Frame1, .role = Role::display},
+        FieldEntry{.name = "Frame2", .field = &S::Frame2, .role = Role::display},
+        FieldEntry{.name = "Command2",
+                   .field = &S::Command2,
+                   .role = Role::clicked,
+                   .onClick = &C::command2Click},
+        // "Bind Radio" tab.
+        FieldEntry{
+            .name = "radio", .field = &S::radio, .role = Role::chosen, .onClick = &C::radioClick},
+        FieldEntry{.name = "key3_select",
+                   .field = &S::key3_select,
+                   .role = Role::chosen,
+                   .onLostFocus = &C::key3SelectLostFocus},
+        FieldEntry{.name = "radiocode", .field = &S::radiocode},
+        FieldEntry{.name = "bind3_code", .field = &S::bind3_code},
+        FieldEntry{.name = "Label22", .field = &S::Label22, .role = Role::display},
+        FieldEntry{.name = "Label19", .field = &S::Label19, .role = Role::display},
+        FieldEntry{.name = "radioclear",
+                   .field = &S::radioclear,
+                   .role = Role::clicked,
+                   .onClick = &C::radioclearClick},
+        // Conflict checks.
+        FieldEntry{.name = "alerror", .field = &S::alerror},
+        FieldEntry{.name = "error", .field = &S::error},
+        FieldEntry{.name = "error2", .field = &S::error2},
+        FieldEntry{.name = "error3", .field = &S::error3},
+        FieldEntry{.name = "error4", .field = &S::error4},
+        FieldEntry{.name = "search", .field = &S::search},
+        // Below the tabs.
+        FieldEntry{.name = "ins", .field = &S::ins, .role = Role::clicked, .onClick = &C::insClick},
+        FieldEntry{.name = "Command3",
+                   .field = &S::Command3,
+                   .role = Role::clicked,
+                   .onClick = &C::command3Click},
+    };
+
+    std::vector<FieldEntry> table(kBeforeLoadout.begin(), kBeforeLoadout.end());
+    addLoadout(table, std::make_index_sequence<kLoadout.size()>());
+    table.insert(table.end(), kAfterLoadout.begin(), kAfterLoadout.end());
+    return table;
+  }
+};
+
 // Which event of which control runs which handler. A write that does not change a value runs
 // nothing; choosing an entry also counts as a change of the selector's text.
 std::span<const FieldEntry> fieldTable() {
-  static const std::array kTable = {
-      // Bind types.
-      FieldEntry{"Check6", &S::Check6, &C::check6Click},
-      FieldEntry{"Check1", &S::Check1, &C::check1Click},
-      FieldEntry{"Check5", &S::Check5, &C::check5Click},
-      // "Bind Weapons" tab.
-      FieldEntry{"alias", &S::alias, &C::aliasChange, nullptr, &C::aliasLostFocus},
-      FieldEntry{"key_select", &S::key_select, &C::keySelectChange, &C::keySelectChange,
-                 &C::keySelectLostFocus},
-      FieldEntry{"weapon_select", &S::weapon_select, nullptr, &C::weaponSelectClick},
-      FieldEntry{"pistol_select", &S::pistol_select, nullptr, &C::pistolSelectClick},
-      FieldEntry{"clip_select", &S::clip_select, nullptr, &C::clipSelectClick},
-      FieldEntry{"item_select", &S::item_select, nullptr, &C::itemSelectClick},
-      FieldEntry{"conc_select", &S::conc_select, nullptr, &C::concSelectClick},
-      FieldEntry{"he_select", &S::he_select, nullptr, &C::heSelectClick},
-      FieldEntry{"nv_select", &S::nv_select, nullptr, &C::nvSelectClick},
-      FieldEntry{"weapon_code", &S::weapon_code},
-      FieldEntry{"pistol_code", &S::pistol_code},
-      FieldEntry{"clip_code", &S::clip_code},
-      FieldEntry{"kevlar_code", &S::kevlar_code},
-      FieldEntry{"conc_code", &S::conc_code},
-      FieldEntry{"he_code", &S::he_code},
-      FieldEntry{"nv_code", &S::nv_code},
-      FieldEntry{"weapon_cost", &S::weapon_cost},
-      FieldEntry{"pistol_cost", &S::pistol_cost},
-      FieldEntry{"clip_cost", &S::clip_cost},
-      FieldEntry{"kevlar_cost", &S::kevlar_cost},
-      FieldEntry{"conc_cost", &S::conc_cost},
-      FieldEntry{"he_cost", &S::he_cost},
-      FieldEntry{"nv_cost", &S::nv_cost},
-      FieldEntry{"total_cost", &S::total_cost},
-      FieldEntry{"Label15", &S::Label15},
-      FieldEntry{"Label16", &S::Label16},
-      FieldEntry{"Label1", &S::Label1},
-      FieldEntry{"Label25", &S::Label25},
-      FieldEntry{"Label2", &S::Label2},
-      FieldEntry{"Label3", &S::Label3},
-      FieldEntry{"Label4", &S::Label4},
-      FieldEntry{"Label5", &S::Label5},
-      FieldEntry{"Label6", &S::Label6},
-      FieldEntry{"Label7", &S::Label7},
-      FieldEntry{"Label8", &S::Label8},
-      FieldEntry{"Label24", &S::Label24},
-      FieldEntry{"Label9", &S::Label9},
-      FieldEntry{"Label10", &S::Label10},
-      FieldEntry{"Label11", &S::Label11},
-      FieldEntry{"Label12", &S::Label12},
-      FieldEntry{"Label13", &S::Label13},
-      FieldEntry{"Label14", &S::Label14},
-      FieldEntry{"Command1", &S::Command1, nullptr, &C::command1Click},
-      // "Bind Chat" tab.
-      FieldEntry{"directed_chat", &S::directed_chat, nullptr, &C::directedChatClick},
-      FieldEntry{"key2_select", &S::key2_select, &C::key2SelectChange, &C::key2SelectChange,
-                 &C::key2SelectLostFocus},
-      FieldEntry{"custom_option", &S::custom_option, nullptr, &C::customOptionClick},
-      FieldEntry{"pre_option", &S::pre_option, nullptr, &C::preOptionClick},
-      FieldEntry{"message", &S::message, &C::messageChange},
-      FieldEntry{"topic_select", &S::topic_select, nullptr, &C::topicSelectClick},
-      FieldEntry{"message_select", &S::message_select, nullptr, &C::messageSelectClick},
-      FieldEntry{"directed_code", &S::directed_code},
-      FieldEntry{"message2", &S::message2},
-      FieldEntry{"bind2_code", &S::bind2_code},
-      FieldEntry{"Label18", &S::Label18},
-      FieldEntry{"Label23", &S::Label23},
-      FieldEntry{"Label21", &S::Label21},
-      FieldEntry{"Frame1", &S::Frame1},
-      FieldEntry{"Frame2", &S::Frame2},
-      FieldEntry{"Command2", &S::Command2, nullptr, &C::command2Click},
-      // "Bind Radio" tab.
-      FieldEntry{"radio", &S::radio, nullptr, &C::radioClick},
-      FieldEntry{"key3_select", &S::key3_select, nullptr, nullptr, &C::key3SelectLostFocus},
-      FieldEntry{"radiocode", &S::radiocode},
-      FieldEntry{"bind3_code", &S::bind3_code},
-      FieldEntry{"Label22", &S::Label22},
-      FieldEntry{"Label19", &S::Label19},
-      FieldEntry{"radioclear", &S::radioclear, nullptr, &C::radioclearClick},
-      // Conflict checks.
-      FieldEntry{"alerror", &S::alerror},
-      FieldEntry{"error", &S::error},
-      FieldEntry{"error2", &S::error2},
-      FieldEntry{"error3", &S::error3},
-      FieldEntry{"error4", &S::error4},
-      FieldEntry{"search", &S::search},
-      // Below the tabs.
-      FieldEntry{"ins", &S::ins, nullptr, &C::insClick},
-      FieldEntry{"Command3", &S::Command3, nullptr, &C::command3Click},
-  };
+  static const std::vector<FieldEntry> kTable = FieldTableBuilder::build();
   return kTable;
 }
 
@@ -129,10 +181,12 @@ bool isEnabled(const ComposerState& state, const FieldRef& field) {
 
 Composer::Composer(ScriptDocument& autoexec, ScriptDocument& config, Interaction& interaction)
     : autoexec_(autoexec), config_(config), interaction_(interaction) {
-  for (const std::string_view name : catalogue::startupOrder()) {
-    const auto entries = catalogue::startupEntries(name);
-    auto& selector = state_.*std::get<Selector ComposerState::*>(findField(name)->field);
-    selector.entries.assign(entries.begin(), entries.end());
+  for (const catalogue::StartupList& list : catalogue::startupLists()) {
+    auto& selector = state_.*std::get<Selector ComposerState::*>(findField(list.selector)->field);
+    selector.entries.assign(list.entries.begin(), list.entries.end());
+  }
+  for (const LoadoutSlot& slot : kLoadout) {
+    (state_.*slot.selector).entries = startupEntries(slot);
   }
 }
 
@@ -175,9 +229,20 @@ void Composer::setEnabled(std::initializer_list<FieldRef> fields, bool enabled) 
   }
 }
 
-bool Composer::type(std::string_view control, std::string text) {
+// The control of that name, if the user can act on it in that role.
+const FieldEntry* Composer::usable(std::string_view control,
+                                   std::initializer_list<Role> roles) const {
   const FieldEntry* entry = findField(control);
-  if (entry == nullptr || !isEnabled(state_, entry->field)) {
+  if (entry == nullptr || !isEnabled(state_, entry->field) ||
+      std::find(roles.begin(), roles.end(), entry->role) == roles.end()) {
+    return nullptr;
+  }
+  return entry;
+}
+
+bool Composer::type(std::string_view control, std::string text) {
+  const FieldEntry* entry = usable(control, {Role::typed, Role::chosen});
+  if (entry == nullptr) {
     return false;
   }
   if (const auto* text_field = std::get_if<Text ComposerState::*>(&entry->field)) {
@@ -192,8 +257,8 @@ bool Composer::type(std::string_view control, std::string text) {
 }
 
 bool Composer::choose(std::string_view control, std::string_view entryText) {
-  const FieldEntry* entry = findField(control);
-  if (entry == nullptr || !isEnabled(state_, entry->field)) {
+  const FieldEntry* entry = usable(control, {Role::chosen});
+  if (entry == nullptr) {
     return false;
   }
   if (const auto* selector = std::get_if<Selector ComposerState::*>(&entry->field)) {
@@ -209,34 +274,36 @@ bool Composer::choose(std::string_view control, std::string_view entryText) {
       return false;
     }
     box.chosen = static_cast<std::size_t>(it - box.entries.begin());
-  } else {
-    return false;
   }
   run(entry->onClick);
   return true;
 }
 
 bool Composer::click(std::string_view control) {
-  const FieldEntry* entry = findField(control);
-  if (entry == nullptr || !isEnabled(state_, entry->field)) {
+  const FieldEntry* entry = usable(control, {Role::clicked, Role::switched, Role::option});
+  if (entry == nullptr) {
     return false;
   }
-  if (const auto* toggle = std::get_if<Toggle ComposerState::*>(&entry->field)) {
-    if (entry->onChange != nullptr) {  // a switch: a click toggles it
-      setChecked(*toggle, !(state_.*(*toggle)).checked);
-      return true;
+  if (entry->role == Role::switched) {
+    const auto toggle = std::get<Toggle ComposerState::*>(entry->field);
+    setChecked(toggle, !(state_.*toggle).checked);
+    return true;
+  }
+  if (entry->role == Role::option) {
+    selectOption(std::get<Toggle ComposerState::*>(entry->field));
+  }
+  run(entry->onClick);
+  return true;
+}
+
+// Selecting one option deselects the others, which runs nothing.
+void Composer::selectOption(Toggle ComposerState::*option) {
+  for (const FieldEntry& entry : fieldTable()) {
+    if (entry.role == Role::option) {
+      const auto toggle = std::get<Toggle ComposerState::*>(entry.field);
+      (state_.*toggle).checked = toggle == option;
     }
-    // An option: selecting one deselects the other, which runs nothing.
-    state_.custom_option.checked = *toggle == &ComposerState::custom_option;
-    state_.pre_option.checked = *toggle == &ComposerState::pre_option;
-    run(entry->onClick);
-    return true;
   }
-  if (std::holds_alternative<Control ComposerState::*>(entry->field) && entry->onClick != nullptr) {
-    run(entry->onClick);
-    return true;
-  }
-  return false;
 }
 
 bool Composer::leave(std::string_view control) {

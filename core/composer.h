@@ -9,6 +9,7 @@
 
 #include "core/catalogue.h"
 #include "core/composer_state.h"
+#include "core/loadout.h"
 #include "documents/interaction.h"
 #include "documents/script_document.h"
 
@@ -23,10 +24,23 @@ using FieldRef =
     std::variant<Text ComposerState::*, Selector ComposerState::*, Toggle ComposerState::*,
                  ListBox ComposerState::*, Control ComposerState::*>;
 
-// A control of the main window: its name, its field, and the handlers its events run.
+// What the user can do with a field's control, which also says what kind of control shows it.
+enum class Role {
+  typed,     // a text box: typed into
+  chosen,    // a drop-down (its text can also be typed) or a list: an entry is chosen
+  clicked,   // a button
+  switched,  // a bind-type switch: a click ticks or unticks it
+  option,    // a message option: a click selects it and deselects the other
+  display,   // a caption, a frame or a price: shown only
+  hidden,    // a variable of the handlers: never shown
+};
+
+// A control of the main window: its name, its field, what the user does with it, and the
+// handlers its events run.
 struct FieldEntry {
   std::string_view name;
   FieldRef field;
+  Role role = Role::hidden;
   Handler onChange = nullptr;     // its text or state changes, by the user or by a handler
   Handler onClick = nullptr;      // the user chooses an entry, selects an option, clicks a button
   Handler onLostFocus = nullptr;  // the input focus leaves it
@@ -44,7 +58,7 @@ class Composer {
   const ComposerState& state() const { return state_; }
 
   // What the user does to a control, by its name. Each returns false, doing nothing, when the
-  // control does not exist, is disabled or does not take that action.
+  // control does not exist, is disabled or its role does not take that action.
   bool type(std::string_view control, std::string text);          // the new whole text
   bool choose(std::string_view control, std::string_view entry);  // an entry of its list
   bool click(std::string_view control);  // a button, a switch (toggles), an option (selects)
@@ -62,27 +76,26 @@ class Composer {
   void write(Field ComposerState::*field, Value Field::*part, Value value);
   void setEnabled(std::initializer_list<FieldRef> fields, bool enabled);
   void run(Handler handler);
+  [[nodiscard]] const FieldEntry* usable(std::string_view control,
+                                         std::initializer_list<Role> roles) const;
+  void selectOption(Toggle ComposerState::*option);
   void runFor(FieldRef field, Handler FieldEntry::*event);
 
   // Loadout and prices.
-  void weaponSelectClick();
-  void pistolSelectClick();
-  void clipSelectClick();
-  void itemSelectClick();
-  void concSelectClick();
-  void heSelectClick();
-  void nvSelectClick();
+  template <std::size_t slot>
+  void loadoutSelectClick() {
+    chooseLoadout(kLoadout[slot]);
+  }
+  void chooseLoadout(const LoadoutSlot& slot);
+  void chooseArm(const LoadoutSlot& slot);
+  void chooseAmmunition(const LoadoutSlot& slot);
+  void chooseArmour(const LoadoutSlot& slot);
   // "None Selected", or a text that is no entry, buys nothing for nothing.
-  void choosePurchase(std::span<const catalogue::Purchase> table, Selector ComposerState::*selector,
-                      Text ComposerState::*code, Text ComposerState::*cost);
-  void chooseArm(std::span<const catalogue::Purchase> table, Selector ComposerState::*selector,
-                 Text ComposerState::*code, Text ComposerState::*cost);
+  void choosePurchase(const LoadoutSlot& slot);
   void recomputeTotal();
-  void resetAmmunition();
-  void checkTotalDisplay(Control ComposerState::*enabledDisplay,
-                         Control ComposerState::*disabledDisplay);
-  void setAmmunitionDisplays(bool enabled);
-  void setArmourDisplays(bool enabled);
+  void resetAmmunition(const LoadoutSlot& ammunition);
+  void setPriceShown(const LoadoutSlot& slot, bool shown);
+  void checkTotalDisplay(const LoadoutSlot& chosen);
 
   // Chat and radio.
   void directedChatClick();
@@ -125,13 +138,12 @@ class Composer {
   bool refuseInUse(std::string_view alias, std::string_view key);
   bool refuseTypedText(bool checkAlias, std::string_view key, bool checkMessage);
   bool refuseLongLine(std::string_view line);
-  std::string buyFragments() const;
   void insertAliasLine(const std::string& line);
   void appendBindLine(const std::string& line, bool lineBreakAfter);
   void untick();
   void commonEnding(bool inserted);
 
-  friend std::span<const FieldEntry> fieldTable();
+  friend struct FieldTableBuilder;
 
   ComposerState state_;
   ScriptDocument& autoexec_;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace vornix {
+#include "core/catalogue.h"
 
-inline constexpr const char* kNoneSelected = "None Selected";
+namespace vornix {
 
 // A label, frame or button whose only changing state is whether it is enabled.
 struct Control {
@@ -104,11 +104,11 @@ struct ComposerState {
   Text directed_code;
   Text message2;
   Text bind2_code;
-  Control Label18;  // "Directed At:"
-  Control Label23;  // "Bind To:"
-  Control Label21;  // "Topic of Message:"
-  Control Frame1;   // "Predefined Message"
-  Control Frame2;   // "Custom Message"
+  Control Label18;   // "Directed At:"
+  Control Label23;   // "Bind To:"
+  Control Label21;   // "Topic of Message:"
+  Control Frame1;    // "Predefined Message"
+  Control Frame2;    // "Custom Message"
   Control Command2;  // "Clear Fields"
 
   // "Bind Radio" tab.

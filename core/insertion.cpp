@@ -27,10 +27,14 @@ bool isRadioChosen(const ComposerState& state) {
   return catalogue::findValue(catalogue::radioCommands(), state.radio.text).has_value();
 }
 
-bool isKeyChosen(const Selector& key) { return !key.text.empty() && key.text != kNoneSelected; }
+bool isKeyChosen(const Selector& key) {
+  return !key.text.empty() && key.text != kNoneSelected;
+}
 
 // Only LF ends a line for the game: a CR alone would join the next line to this one.
-bool endsInLineBreak(std::string_view text) { return !text.empty() && text.back() == '\n'; }
+bool endsInLineBreak(std::string_view text) {
+  return !text.empty() && text.back() == '\n';
+}
 
 }  // namespace
 
@@ -42,15 +46,6 @@ void Composer::insClick() {
                         : chat || radio            ? insertWithoutWeapons()
                                                    : insertWeaponsOnly();
   commonEnding(inserted);
-}
-
-std::string Composer::buyFragments() const {
-  std::string fragments;
-  for (const auto code : {&S::weapon_code, &S::pistol_code, &S::clip_code, &S::kevlar_code,
-                          &S::conc_code, &S::he_code, &S::nv_code}) {
-    fragments += (state_.*code).text;
-  }
-  return fragments;
 }
 
 // A name or key that the scripts use at this moment is refused, as on leaving its control.
@@ -125,7 +120,7 @@ bool Composer::insertWeaponsOnly() {
   if (refuseTypedText(true, key, false)) {
     return false;
   }
-  insertAliasLine(aliasHead(alias) + " \"" + buyFragments() + std::string(kTail) + "\" ");
+  insertAliasLine(aliasHead(alias) + " \"" + buyFragments(state_) + std::string(kTail) + "\" ");
   interaction_.message(messages::kAliasInserted, MessageIcon::Information);
   appendBindLine(bindHead(key) + " \"" + alias + "\"", true);
   interaction_.message(messages::kBindInserted, MessageIcon::Information);
@@ -165,7 +160,7 @@ bool Composer::insertWithWeapons() {
   if (refuseInUse(alias, key) || refuseTypedText(true, key, chat)) {
     return false;
   }
-  std::string line = aliasHead(alias) + " \"" + buyFragments();
+  std::string line = aliasHead(alias) + " \"" + buyFragments(state_);
   if (chat) {
     directedChatClick();
     if (!radio) {
@@ -269,9 +264,8 @@ void Composer::commonEnding(bool inserted) {
   if (!inserted) {
     return;
   }
-  for (const auto code : {&S::weapon_code, &S::pistol_code, &S::clip_code, &S::kevlar_code,
-                          &S::conc_code, &S::he_code, &S::nv_code}) {
-    setText(code, "");
+  for (const LoadoutSlot& slot : kLoadout) {
+    setText(slot.fragment, "");
   }
 }
 

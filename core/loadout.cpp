@@ -1,67 +1,98 @@
 // Loadout choices: each writes its buy fragment and price and keeps the total up to date.
-#include <array>
+#include "core/loadout.h"
 
 #include "core/catalogue.h"
 #include "core/composer.h"
 #include "core/price.h"
 
 namespace vornix {
+namespace {
+
+using S = ComposerState;
+
+}  // namespace
+
+std::vector<std::string> startupEntries(const LoadoutSlot& slot) {
+  std::vector<std::string> entries{kNoneSelected};
+  for (const catalogue::Purchase& purchase : slot.purchases()) {
+    entries.emplace_back(purchase.entry);
+  }
+  return entries;
+}
+
+std::string buyFragments(const ComposerState& state) {
+  std::string fragments;
+  for (const LoadoutSlot& slot : kLoadout) {
+    fragments += (state.*slot.fragment).text;
+  }
+  return fragments;
+}
+
+int loadoutTotal(const ComposerState& state) {
+  int total = 0;
+  for (const LoadoutSlot& slot : kLoadout) {
+    total += readPrice((state.*slot.price).text);
+  }
+  return total;
+}
+
+void Composer::chooseLoadout(const LoadoutSlot& slot) {
+  switch (slot.kind) {
+    case SlotKind::arm:
+      chooseArm(slot);
+      break;
+    case SlotKind::ammunition:
+      chooseAmmunition(slot);
+      break;
+    case SlotKind::armour:
+      chooseArmour(slot);
+      break;
+    case SlotKind::purchase:
+      choosePurchase(slot);
+      break;
+  }
+}
 
 void Composer::recomputeTotal() {
-  const std::array costs = {&ComposerState::weapon_cost, &ComposerState::pistol_cost,
-                            &ComposerState::clip_cost,   &ComposerState::kevlar_cost,
-                            &ComposerState::conc_cost,   &ComposerState::he_cost,
-                            &ComposerState::nv_cost};
-  int total = 0;
-  for (const auto cost : costs) {
-    total += readPrice((state_.*cost).text);
-  }
-  setText(&ComposerState::total_cost, writePrice(total));
+  setText(&S::total_cost, writePrice(loadoutTotal(state_)));
 }
 
-void Composer::resetAmmunition() {
-  const auto entries = catalogue::startupEntries("clip_select");
-  state_.clip_select.entries.assign(entries.begin(), entries.end());
-  setSelectorText(&ComposerState::clip_select, kNoneSelected);
-  setText(&ComposerState::clip_code, "");
-  setText(&ComposerState::clip_cost, "0");
+void Composer::resetAmmunition(const LoadoutSlot& ammunition) {
+  (state_.*ammunition.selector).entries = startupEntries(ammunition);
+  setSelectorText(ammunition.selector, kNoneSelected);
+  setText(ammunition.fragment, "");
+  setText(ammunition.price, "0");
 }
 
-void Composer::setAmmunitionDisplays(bool enabled) {
-  setEnabled({&ComposerState::clip_cost, &ComposerState::Label9, &ComposerState::total_cost,
-              &ComposerState::Label14},
-             enabled);
-}
-
-void Composer::setArmourDisplays(bool enabled) {
-  setEnabled({&ComposerState::kevlar_cost, &ComposerState::Label10, &ComposerState::total_cost,
-              &ComposerState::Label14},
-             enabled);
+void Composer::setPriceShown(const LoadoutSlot& slot, bool shown) {
+  setEnabled({slot.price, slot.dollar, &S::total_cost, &S::Label14}, shown);
 }
 
 // After an ammunition or armour choice the total is shown only while both price displays are.
-void Composer::checkTotalDisplay(Control ComposerState::*enabledDisplay,
-                                 Control ComposerState::*disabledDisplay) {
-  if ((state_.*enabledDisplay).enabled && !(state_.*disabledDisplay).enabled) {
-    setEnabled({&ComposerState::total_cost, &ComposerState::Label14}, false);
+void Composer::checkTotalDisplay(const LoadoutSlot& chosen) {
+  if (!(state_.*chosen.dollar).enabled) {
+    return;
+  }
+  for (const LoadoutSlot& other : kLoadout) {
+    if (&other != &chosen && other.hasGreyablePrice() && !(state_.*other.dollar).enabled) {
+      setEnabled({&S::total_cost, &S::Label14}, false);
+    }
   }
 }
 
-void Composer::clipSelectClick() {
-  const std::string_view choice = state_.clip_select.text;
-  if (choice == kNoneSelected) {
-    setText(&ComposerState::clip_code, "");
-    setText(&ComposerState::clip_cost, "0");
+void Composer::chooseAmmunition(const LoadoutSlot& slot) {
+  const std::string_view choice = (state_.*slot.selector).text;
+  const auto fill = catalogue::findPurchase(slot.purchases(), choice);
+  if (!fill) {
+    setText(slot.fragment, "");
+    setText(slot.price, "0");
     recomputeTotal();
-    setAmmunitionDisplays(true);
+    setPriceShown(slot, true);
     return;
   }
+  setText(slot.fragment, std::string(fill->fragment));
   const bool primary = choice == catalogue::kFillPrimary || choice == catalogue::kFillAll;
   const bool secondary = choice == catalogue::kFillSecondary || choice == catalogue::kFillAll;
-  setText(&ComposerState::clip_code,
-          std::string(primary && secondary ? catalogue::kFillAllFragment
-                      : primary            ? catalogue::kFillPrimaryFragment
-                                           : catalogue::kFillSecondaryFragment));
   // The weapon's clips alone show their price; with the pistol's clips wanted as well, the price
   // is shown only once a pistol adds its part.
   const auto weapon = catalogue::findPurchase(catalogue::weapons(), state_.weapon_select.text);
@@ -72,75 +103,51 @@ void Composer::clipSelectClick() {
     dollars += pistol->ammunitionPrice;
     shown = true;
   }
-  setText(&ComposerState::clip_cost, writePrice(dollars));
-  setAmmunitionDisplays(shown);
+  setText(slot.price, writePrice(dollars));
+  setPriceShown(slot, shown);
   recomputeTotal();
-  checkTotalDisplay(&ComposerState::Label9, &ComposerState::Label10);
+  checkTotalDisplay(slot);
 }
 
-void Composer::itemSelectClick() {
-  const std::string_view choice = state_.item_select.text;
+// Both pieces together show no price, and the total no longer counts armour chosen before.
+void Composer::chooseArmour(const LoadoutSlot& slot) {
+  const std::string_view choice = (state_.*slot.selector).text;
+  const auto armour = catalogue::findPurchase(slot.purchases(), choice);
   if (choice == catalogue::kArmourBoth) {
-    setText(&ComposerState::kevlar_cost, "0");
-    setArmourDisplays(false);
-    setText(&ComposerState::kevlar_code, std::string(catalogue::kArmourBothFragment));
+    setText(slot.price, "0");
+    setPriceShown(slot, false);
+    setText(slot.fragment, std::string(armour->fragment));
     recomputeTotal();
   } else {
-    const auto armour = catalogue::findPurchase(catalogue::armour(), choice);
-    setArmourDisplays(true);
-    setText(&ComposerState::kevlar_cost, writePrice(armour ? armour->price : 0));
+    setPriceShown(slot, true);
+    setText(slot.price, writePrice(armour ? armour->price : 0));
     recomputeTotal();
-    setText(&ComposerState::kevlar_code, std::string(armour ? armour->fragment : ""));
+    setText(slot.fragment, std::string(armour ? armour->fragment : ""));
   }
-  checkTotalDisplay(&ComposerState::Label10, &ComposerState::Label9);
+  checkTotalDisplay(slot);
 }
 
-void Composer::choosePurchase(std::span<const catalogue::Purchase> table,
-                              Selector ComposerState::*selector, Text ComposerState::*code,
-                              Text ComposerState::*cost) {
-  const auto purchase = catalogue::findPurchase(table, (state_.*selector).text);
-  setText(cost, writePrice(purchase ? purchase->price : 0));
+void Composer::choosePurchase(const LoadoutSlot& slot) {
+  const auto purchase = catalogue::findPurchase(slot.purchases(), (state_.*slot.selector).text);
+  setText(slot.price, writePrice(purchase ? purchase->price : 0));
   recomputeTotal();
-  setText(code, std::string(purchase ? purchase->fragment : ""));
+  setText(slot.fragment, std::string(purchase ? purchase->fragment : ""));
 }
 
 // A weapon or a pistol also starts the ammunition choice afresh, since its price depends on both.
-void Composer::chooseArm(std::span<const catalogue::Purchase> table,
-                         Selector ComposerState::*selector, Text ComposerState::*code,
-                         Text ComposerState::*cost) {
-  const auto arm = catalogue::findPurchase(table, (state_.*selector).text);
-  setText(cost, writePrice(arm ? arm->price : 0));
-  setText(code, std::string(arm ? arm->fragment : ""));
-  if (arm) {
-    setEnabled({&ComposerState::clip_select}, true);
+void Composer::chooseArm(const LoadoutSlot& slot) {
+  const auto arm = catalogue::findPurchase(slot.purchases(), (state_.*slot.selector).text);
+  setText(slot.price, writePrice(arm ? arm->price : 0));
+  setText(slot.fragment, std::string(arm ? arm->fragment : ""));
+  for (const LoadoutSlot& ammunition : kLoadout) {
+    if (ammunition.kind == SlotKind::ammunition) {
+      if (arm) {
+        setEnabled({ammunition.selector}, true);
+      }
+      resetAmmunition(ammunition);
+    }
   }
-  resetAmmunition();
   recomputeTotal();
-}
-
-void Composer::weaponSelectClick() {
-  chooseArm(catalogue::weapons(), &ComposerState::weapon_select, &ComposerState::weapon_code,
-            &ComposerState::weapon_cost);
-}
-
-void Composer::pistolSelectClick() {
-  chooseArm(catalogue::pistols(), &ComposerState::pistol_select, &ComposerState::pistol_code,
-            &ComposerState::pistol_cost);
-}
-
-void Composer::concSelectClick() {
-  choosePurchase(catalogue::flashbangs(), &ComposerState::conc_select, &ComposerState::conc_code,
-                 &ComposerState::conc_cost);
-}
-
-void Composer::heSelectClick() {
-  choosePurchase(catalogue::grenades(), &ComposerState::he_select, &ComposerState::he_code,
-                 &ComposerState::he_cost);
-}
-
-void Composer::nvSelectClick() {
-  choosePurchase(catalogue::kits(), &ComposerState::nv_select, &ComposerState::nv_code,
-                 &ComposerState::nv_cost);
 }
 
 }  // namespace vornix

@@ -10,17 +10,13 @@ namespace vornix {
 using S = ComposerState;
 
 void Composer::check6Click() {
-  const std::initializer_list<FieldRef> weaponsTab = {
-      &S::Command1,    &S::Label15,       &S::Label16,     &S::Label1,      &S::Label2,
-      &S::Label3,      &S::Label4,        &S::Label5,      &S::Label6,      &S::alias,
-      &S::key_select,  &S::weapon_select, &S::clip_select, &S::item_select, &S::conc_select,
-      &S::he_select,   &S::nv_select,     &S::Label8,      &S::Label9,      &S::Label10,
-      &S::Label11,     &S::Label12,       &S::Label13,     &S::Label14,     &S::Label7,
-      &S::weapon_cost, &S::clip_cost,     &S::kevlar_cost, &S::conc_cost,   &S::he_cost,
-      &S::nv_cost,     &S::total_cost,    &S::Label24,     &S::Label25,     &S::pistol_select,
-      &S::pistol_cost};
   const bool ticked = state_.Check6.checked;
-  setEnabled(weaponsTab, ticked);
+  setEnabled({&S::Command1, &S::Label15, &S::Label16, &S::alias, &S::key_select, &S::Label7,
+              &S::Label14, &S::total_cost},
+             ticked);
+  for (const LoadoutSlot& slot : kLoadout) {
+    setEnabled({slot.selector, slot.caption, slot.dollar, slot.price}, ticked);
+  }
   if (!ticked) {
     weaponsClear(false);
   }
@@ -28,10 +24,9 @@ void Composer::check6Click() {
 }
 
 void Composer::check1Click() {
-  const std::initializer_list<FieldRef> chatTab = {&S::Label18,       &S::Label23,
-                                                   &S::directed_chat, &S::key2_select,
-                                                   &S::custom_option, &S::pre_option,
-                                                   &S::Command2};
+  const std::initializer_list<FieldRef> chatTab = {
+      &S::Label18,       &S::Label23,    &S::directed_chat, &S::key2_select,
+      &S::custom_option, &S::pre_option, &S::Command2};
   const bool ticked = state_.Check1.checked;
   setEnabled(chatTab, ticked);
   if (!ticked) {
@@ -76,28 +71,23 @@ std::optional<std::string_view> Composer::activeKeySelector() const {
 void Composer::weaponsClear(bool enableDisplays) {
   setText(&S::alias, "");
   setSelectorText(&S::key_select, kNoneSelected);
-  for (const auto selector : {&S::weapon_select, &S::clip_select, &S::item_select,
-                              &S::conc_select, &S::he_select, &S::nv_select}) {
-    setSelectorText(selector, kNoneSelected);
+  for (const LoadoutSlot& slot : kLoadout) {
+    setSelectorText(slot.selector, kNoneSelected);
+    setText(slot.price, "0");
+    setText(slot.fragment, "");
+    if (enableDisplays && slot.hasGreyablePrice()) {
+      setEnabled({slot.price, slot.dollar}, true);
+    }
   }
-  for (const auto cost : {&S::kevlar_cost, &S::weapon_cost, &S::clip_cost, &S::conc_cost,
-                          &S::he_cost, &S::nv_cost, &S::total_cost}) {
-    setText(cost, "0");
-  }
-  setSelectorText(&S::pistol_select, kNoneSelected);
-  setText(&S::pistol_cost, "0");
-  for (const auto code : {&S::weapon_code, &S::pistol_code, &S::clip_code, &S::kevlar_code,
-                          &S::conc_code, &S::he_code, &S::nv_code}) {
-    setText(code, "");
-  }
+  setText(&S::total_cost, "0");
   if (enableDisplays) {
-    setEnabled({&S::Label9, &S::clip_cost, &S::Label10, &S::kevlar_cost, &S::Label14,
-                &S::total_cost},
-               true);
+    setEnabled({&S::Label14, &S::total_cost}, true);
   }
 }
 
-void Composer::command1Click() { weaponsClear(true); }
+void Composer::command1Click() {
+  weaponsClear(true);
+}
 
 void Composer::command2Click() {
   setSelectorText(&S::directed_chat, kNoneSelected);
@@ -105,9 +95,9 @@ void Composer::command2Click() {
   setText(&S::message, "");
   state_.message_select.entries.clear();
   state_.message_select.chosen.reset();
-  setEnabled({&S::message_select, &S::topic_select, &S::Label21, &S::Frame1, &S::Frame2,
-              &S::message},
-             false);
+  setEnabled(
+      {&S::message_select, &S::topic_select, &S::Label21, &S::Frame1, &S::Frame2, &S::message},
+      false);
   setSelectorText(&S::topic_select, kNoneSelected);
   state_.custom_option.checked = false;
   state_.pre_option.checked = false;

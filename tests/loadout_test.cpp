@@ -1,4 +1,6 @@
 // Loadout choices: buy fragments, prices, the total and the greyed price displays.
+#include "core/loadout.h"
+#include "core/price.h"
 #include "support/composer_fixture.h"
 
 namespace vornix::testing {
@@ -138,6 +140,46 @@ TEST_F(LoadoutFragments, ATypedWeaponCountsAsNoWeapon) {
   EXPECT_EQ(state().clip_cost.text, "0");
   EXPECT_FALSE(state().clip_cost.enabled);
   EXPECT_EQ(state().clip_code.text, "buy; menuselect 6; ");
+}
+
+// Prices are shown, never typed: a typed price would let the total run past any number.
+TEST_F(LoadoutFragments, PricesAndFragmentsTakeNoTypingAndTheTotalStaysTheSum) {
+  Composer& composer = session.composer();
+  for (const LoadoutSlot& slot : kLoadout) {
+    EXPECT_FALSE(composer.type(slot.priceName, "99999999999")) << slot.priceName;
+    EXPECT_FALSE(composer.type(slot.fragmentName, "quit; ")) << slot.fragmentName;
+  }
+  EXPECT_FALSE(composer.type("total_cost", "1"));
+  choose("weapon_select", "FN M249 Para");
+  EXPECT_EQ(state().weapon_cost.text, "5750");
+  EXPECT_EQ(state().total_cost.text, "5750");
+}
+
+struct PriceCase {
+  std::string_view text;
+  int dollars;
+};
+
+TEST(Price, ReadsTheLeadingDigitsAndNeverRunsPastTheHighestPrice) {
+  const PriceCase cases[] = {
+      {"", 0},
+      {"0", 0},
+      {"650", 650},
+      {"80 dollars", 80},
+      {"-5", 0},
+      {"99999999", kHighestPrice},
+      {"100000000", kHighestPrice},
+      {"2147483648", kHighestPrice},
+      {"99999999999999999999999999", kHighestPrice},
+  };
+  for (const PriceCase& c : cases) {
+    EXPECT_EQ(readPrice(c.text), c.dollars) << c.text;
+  }
+  ComposerState state;
+  for (const LoadoutSlot& slot : kLoadout) {
+    (state.*slot.price).text = "99999999999";
+  }
+  EXPECT_EQ(loadoutTotal(state), static_cast<int>(kLoadout.size()) * kHighestPrice);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The state a user finds right after start-up: lists, texts and enabled controls.
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/catalogue.h"
 #include "support/composer_fixture.h"
@@ -33,6 +36,59 @@ TEST_F(StartupState, EverySelectorShowsNoneSelectedAndHoldsItsList) {
     ASSERT_EQ(selector.entries.size(), row.entries);
     EXPECT_EQ(selector.entries.front() == kNoneSelected, row.startsWithNoneSelected);
   }
+}
+
+// The lists as players know them from the game's menus, written out here by hand: the program
+// builds them from its catalogue.
+TEST_F(StartupState, ListsEqualThePlayersLists) {
+  using Entries = std::vector<std::string>;
+  const std::pair<Selector ComposerState::*, Entries> lists[] = {
+      {&ComposerState::radio,
+       {"None Selected", "Cover Me", "You Take the Point", "Hold This Position",
+        "Circle Around Back", "Follow Me", "Meet at the Rendezvous Point", "Go", "Fall Back",
+        "Stick Together Team", "Get in Position", "Storm the Front", "Report In",
+        "Affirmative/Roger", "Enemy Spotted", "Need Backup", "Sector Clear", "I'm in Position",
+        "Reporting In", "She's gonna Blow!", "Negative"}},
+      {&ComposerState::topic_select,
+       {"None Selected", "Enemy Spotted", "Fallback", "Take the Lead", "Need Assistance",
+        "Humorous Insults", "Questions", "Misc"}},
+      {&ComposerState::directed_chat, {"Team Only", "Everyone"}},
+      {&ComposerState::pistol_select,
+       {"None Selected", "USP Tactical .45 ACP", "Glock 18", "Desert Eagle", "Sauer p228"}},
+      {&ComposerState::weapon_select,
+       {"None Selected", "M3 Super 90 Combat", "XM 1014", "MP5 Navy", "Steyr TMP", "FN P90",
+        "Colt M4A1 Carbine", "Arctic Warfare Magnum", "G3/SG-1", "Sauer SSG552 Commando",
+        "AK-47", "Scout", "FN M249 Para"}},
+      {&ComposerState::clip_select,
+       {"None Selected", "Fill Primary Clips", "Fill Secondary Clips", "Fill All Clips"}},
+      {&ComposerState::item_select,
+       {"None Selected", "Kevlar Vest", "Kevlar Vest & Helmet", "Both"}},
+      {&ComposerState::conc_select, {"None Selected", "1", "2"}},
+      {&ComposerState::he_select, {"None Selected", "1"}},
+      {&ComposerState::nv_select, {"None Selected", "Yes"}},
+  };
+  for (const auto& [selector, entries] : lists) {
+    EXPECT_EQ((state().*selector).entries, entries);
+  }
+  Entries keys;
+  for (char c = 'a'; c <= 'z'; ++c) {
+    keys.emplace_back(1, c);
+  }
+  for (char c = '0'; c <= '9'; ++c) {
+    keys.emplace_back(1, c);
+  }
+  for (const char* key : {"\\", "[", "]", ";", "'", "#", ",", ".", "/", "`", "-", "="}) {
+    keys.emplace_back(key);
+  }
+  for (int f = 1; f <= 12; ++f) {
+    keys.push_back("F" + std::to_string(f));
+  }
+  for (const char* key : {"UPARROW", "DOWNARROW", "LEFTARROW", "RIGHTARROW", "ALT", "CTRL",
+                          "SHIFT", "INS", "PGDN", "PGUP", "HOME", "END", "MOUSE1", "MOUSE2",
+                          "MWHEELDOWN", "MWHEELUP", "PAUSE", "ENTER"}) {
+    keys.emplace_back(key);
+  }
+  EXPECT_EQ(state().key_select.entries, keys);
 }
 
 TEST_F(StartupState, KeyListsAreEqualAndInTheGamesOrder) {
