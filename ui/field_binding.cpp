@@ -3,13 +3,17 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <algorithm>
+#include <cassert>
 
 #include "core/overloaded.h"
 #include "ui/choice_list.h"
@@ -52,12 +56,70 @@ QString shownText(const std::string& text) {
   return pane_text::fromDocument(text);
 }
 
+template <typename... Widget>
+bool isOneOf(const QWidget* widget) {
+  return ((qobject_cast<const Widget*>(widget) != nullptr) || ...);
+}
+
+// Whether the widget can show a field of this role and take what the user does with it.
+bool fitsRole(const FieldEntry& entry, const QWidget* widget) {
+  switch (entry.role) {
+    case Role::typed:
+      return isOneOf<QLineEdit, QPlainTextEdit>(widget);
+    case Role::chosen:
+      return std::holds_alternative<ListBox ComposerState::*>(entry.field)
+                 ? isOneOf<ChoiceList>(widget)
+                 : isOneOf<QComboBox>(widget);
+    case Role::clicked:
+      return isOneOf<QAbstractButton>(widget);
+    case Role::switched:
+      return isOneOf<QCheckBox>(widget);
+    case Role::option:
+      return isOneOf<QRadioButton>(widget);
+    case Role::display:
+      return isOneOf<QLabel, QGroupBox>(widget);
+    case Role::hidden:
+      return false;
+  }
+  return false;
+}
+
+QWidget* controlOf(const QWidget& window, std::string_view name) {
+  return window.findChild<QWidget*>(
+      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
 }  // namespace
+
+QStringList FieldBinding::problems(const QWidget& window) {
+  QStringList found;
+  for (const FieldEntry& entry : fieldTable()) {
+    const QWidget* widget = controlOf(window, entry.name);
+    const QString name =
+        QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
+    if (entry.role == Role::hidden) {
+      if (widget != nullptr) {
+        found.append(name + QStringLiteral(" is a hidden field but has a control"));
+      }
+    } else if (widget == nullptr) {
+      found.append(name + QStringLiteral(" has no control"));
+    } else if (!fitsRole(entry, widget)) {
+      found.append(name + QStringLiteral(" has a control of the wrong kind, ") +
+                   QString::fromLatin1(widget->metaObject()->className()));
+    }
+  }
+  return found;
+}
 
 FieldBinding::FieldBinding(Composer& composer, QWidget& window)
     : QObject(&window), composer_(composer), window_(window) {
+  const QStringList wrong = problems(window);
+  for (const QString& problem : wrong) {
+    qCritical("%s", qPrintable(problem));
+  }
+  assert(wrong.isEmpty() && "every field shown has a control of its kind");
   for (const FieldEntry& entry : fieldTable()) {
-    if (auto* widget = window.findChild<QWidget*>(QString::fromUtf8(entry.name))) {
+    if (auto* widget = controlOf(window, entry.name)) {
       bind(entry, widget);
       if (entry.onLostFocus != nullptr) {
         widget->installEventFilter(this);

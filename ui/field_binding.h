@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -20,7 +21,11 @@ class FieldBinding : public QObject {
   Q_OBJECT
 
  public:
+  // Stops a build with assertions when a field shown has no control, or one of the wrong kind.
   FieldBinding(Composer& composer, QWidget& window);
+
+  // What is wrong with the window's controls for the fields they show, one line each.
+  [[nodiscard]] static QStringList problems(const QWidget& window);
 
   // Runs an action on the logic, then shows the outcome.
   void run(const std::function<void()>& action);

@@ -19,6 +19,7 @@
 #include <span>
 #include <vector>
 
+#include "core/loadout.h"
 #include "ui/artwork.h"
 #include "ui/choice_list.h"
 #include "ui/document_pane.h"
@@ -141,41 +142,27 @@ const std::vector<ControlSpec>& configurationTab() {
   return kTab;
 }
 
-// One line of the "Bind Weapons" tab: caption, input, and for a purchase its "$" and price.
-struct WeaponRow {
+// The lines of the "Bind Weapons" tab above the loadout: a caption and its input.
+struct InputRow {
   int top;
   Kind kind;
   const char* label;
   const char* caption;
   const char* input;
   const char* toolTip;
-  const char* dollar;
-  const char* price;
-  const char* priceName;
 };
 
-constexpr std::array<WeaponRow, 9> kWeaponRows = {{
-    {40, Kind::TextBox, "Label15", "Alias Name:", "alias", "Name of the alias - eg - \"buy_mp5\"",
-     nullptr, nullptr, nullptr},
-    {72, Kind::Selector, "Label16", "Bind To:", "key_select",
-     "Selects the key that will activate the alias", nullptr, nullptr, nullptr},
-    {104, Kind::Selector, "Label1", "Sidearm:", "weapon_select", "Selects the weapon of the alias",
-     "Label8", "weapon_cost", "Sidearm price"},
-    {136, Kind::Selector, "Label25", "Pistol:", "pistol_select",
-     "Selects the amount of extra clips for the alias", "Label24", "pistol_cost", "Pistol price"},
-    {168, Kind::Selector, "Label2", "Clips:", "clip_select",
-     "Selects the amount of extra clips for the alias", "Label9", "clip_cost", "Clips price"},
-    {200, Kind::Selector, "Label3", "Kevlar:", "item_select", "Selects kevlar armour for the alias",
-     "Label10", "kevlar_cost", "Kevlar price"},
-    {232, Kind::Selector, "Label4", "Flashbang Grenades:", "conc_select",
-     "Selects concussion grenades for the alias", "Label11", "conc_cost",
-     "Flashbang grenades price"},
-    {264, Kind::Selector, "Label5", "High Explosion Grenades:", "he_select",
-     "Selects hig explosion grenades for hte alias", "Label12", "he_cost",
-     "High explosion grenades price"},
-    {296, Kind::Selector, "Label6", "Diffusion Kit:", "nv_select",
-     "Selects nightvision goggles for the alias", "Label13", "nv_cost", "Diffusion kit price"},
-}};
+constexpr std::array kInputRows = {
+    InputRow{40, Kind::TextBox, "Label15", "Alias Name:", "alias",
+             "Name of the alias - eg - \"buy_mp5\""},
+    InputRow{72, Kind::Selector, "Label16", "Bind To:", "key_select",
+             "Selects the key that will activate the alias"},
+};
+
+constexpr int kLoadoutTop = 104;
+constexpr int kRowPitch = 32;
+constexpr int kTotalGap = 8;
+constexpr int kButtonGap = 40;
 
 constexpr QSize kPriceSize{65, 17};
 // As wide as its text, as high as a price, so that the text stands on the price's line.
@@ -189,27 +176,36 @@ constexpr const char* kDollarName = "dollars";
 const std::vector<ControlSpec>& weaponsTab() {
   static const std::vector<ControlSpec> kTab = [] {
     std::vector<ControlSpec> tab;
-    for (const WeaponRow& row : kWeaponRows) {
+    for (const InputRow& row : kInputRows) {
       tab.push_back({Kind::Label, row.label, row.caption, at(40, row.top), nullptr, row.input});
       const int height = row.kind == Kind::TextBox ? 19 : 21;
       tab.push_back(
           {row.kind, row.input, "", {kInputLeft, row.top, kInputWidth, height}, row.toolTip});
-      if (row.dollar != nullptr) {
-        tab.push_back({Kind::Label, row.dollar, "$", at(kDollarLeft, row.top, kOnPriceLine),
-                       nullptr, nullptr, nullptr, kDollarName});
-        tab.push_back({Kind::Price, row.price, "0", at(376, row.top, kPriceSize), nullptr, nullptr,
-                       nullptr, row.priceName});
-      }
     }
-    tab.push_back({Kind::Label, "Label7", "TOTAL COST:", at(296, 336, kOnPriceLine)});
-    tab.push_back({Kind::Label, "Label14", "$", at(kDollarLeft, 336, kOnPriceLine), nullptr,
+    // The slots' names and texts are string literals, so each view ends where its literal does.
+    int top = kLoadoutTop;
+    for (const LoadoutSlot& slot : kLoadout) {
+      tab.push_back({Kind::Label, slot.captionName.data(), slot.captionText.data(), at(40, top),
+                     nullptr, slot.selectorName.data()});
+      tab.push_back({Kind::Selector, slot.selectorName.data(), "", selectorAt(kInputLeft, top),
+                     slot.toolTip.data()});
+      tab.push_back({Kind::Label, slot.dollarName.data(), "$", at(kDollarLeft, top, kOnPriceLine),
+                     nullptr, nullptr, nullptr, kDollarName});
+      tab.push_back({Kind::Price, slot.priceName.data(), "0", at(376, top, kPriceSize), nullptr,
+                     nullptr, nullptr, slot.priceDescription.data()});
+      top += kRowPitch;
+    }
+    // The total stands a little apart below the last price, the clear button below the total.
+    top += kTotalGap;
+    tab.push_back({Kind::Label, "Label7", "TOTAL COST:", at(296, top, kOnPriceLine)});
+    tab.push_back({Kind::Label, "Label14", "$", at(kDollarLeft, top, kOnPriceLine), nullptr,
                    nullptr, nullptr, kDollarName});
-    tab.push_back({Kind::Price, "total_cost", "0", at(376, 336, kPriceSize), nullptr, nullptr,
+    tab.push_back({Kind::Price, "total_cost", "0", at(376, top, kPriceSize), nullptr, nullptr,
                    nullptr, "Total cost"});
     tab.push_back({Kind::Button,
                    "Command1",
                    "Clear Fields",
-                   {168, 376, 113, 25},
+                   {168, top + kButtonGap, 113, 25},
                    "Clear all fields on the Bind Weapons tab"});
     return tab;
   }();

@@ -2,10 +2,10 @@
 // state's rules hold after every action, and every line Insert writes is read by the game as the
 // alias or bind the player meant, with a name and key that no script used before.
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "core/console.h"
 #include "core/definitions.h"
 #include "core/game_names.h"
+#include "core/loadout.h"
 #include "core/price.h"
 #include "core/session.h"
 #include "fuzz_input.h"
@@ -23,16 +24,37 @@ namespace {
 
 using vornix::ComposerState;
 
-constexpr std::array kClickable = {"Check6",     "Check1",   "Check5",   "custom_option",
-                                   "pre_option", "Command1", "Command2", "radioclear",
-                                   "Command3",   "ins"};
-constexpr std::array kSelectors = {
-    "key_select",    "key2_select",  "key3_select", "weapon_select", "pistol_select",
-    "clip_select",   "item_select",  "conc_select", "he_select",     "nv_select",
-    "directed_chat", "topic_select", "radio",       "message_select"};
-constexpr std::array kTypable = {"alias",       "message",       "key_select",    "key2_select",
-                                 "key3_select", "weapon_select", "pistol_select", "directed_chat"};
-constexpr std::array kLeavable = {"alias", "key_select", "key2_select", "key3_select"};
+using vornix::FieldEntry;
+using vornix::Role;
+
+// The controls by what the user can do with them; typing and clicking go to every field, so that
+// a field whose role takes no typing or clicking is seen to refuse it.
+struct Controls {
+  std::vector<const FieldEntry*> all;
+  std::vector<const FieldEntry*> chosen;
+  std::vector<const FieldEntry*> leavable;
+};
+
+const Controls& controls() {
+  static const Controls kControls = [] {
+    Controls c;
+    for (const FieldEntry& entry : vornix::fieldTable()) {
+      c.all.push_back(&entry);
+      if (entry.role == Role::chosen) {
+        c.chosen.push_back(&entry);
+      }
+      if (entry.onLostFocus != nullptr) {
+        c.leavable.push_back(&entry);
+      }
+    }
+    return c;
+  }();
+  return kControls;
+}
+
+bool isOneOf(Role role, std::initializer_list<Role> roles) {
+  return std::find(roles.begin(), roles.end(), role) != roles.end();
+}
 
 void fail(const char* rule) {
   std::fprintf(stderr, "broken rule: %s\n", rule);
@@ -45,10 +67,10 @@ void checkState(const ComposerState& s) {
   if (enabledKeys > 1) {
     fail("more than one key selector enabled");
   }
-  const int sum = vornix::readPrice(s.weapon_cost.text) + vornix::readPrice(s.pistol_cost.text) +
-                  vornix::readPrice(s.clip_cost.text) + vornix::readPrice(s.kevlar_cost.text) +
-                  vornix::readPrice(s.conc_cost.text) + vornix::readPrice(s.he_cost.text) +
-                  vornix::readPrice(s.nv_cost.text);
+  int sum = 0;
+  for (const vornix::LoadoutSlot& slot : vornix::kLoadout) {
+    sum += vornix::readPrice((s.*slot.price).text);
+  }
   if (s.total_cost.enabled && vornix::readPrice(s.total_cost.text) != sum) {
     fail("the total is not the sum of the prices");
   }
@@ -97,9 +119,8 @@ Intent intentOf(const ComposerState& s) {
                                : s.bind3_code.text;
   std::vector<std::string> commands;
   if (weapons) {
-    for (const auto* code : {&s.weapon_code, &s.pistol_code, &s.clip_code, &s.kevlar_code,
-                             &s.conc_code, &s.he_code, &s.nv_code}) {
-      appendCommands(code->text, commands);
+    for (const vornix::LoadoutSlot& slot : vornix::kLoadout) {
+      appendCommands((s.*slot.fragment).text, commands);
     }
     if (chat && !radio) {
       commands.emplace_back("menuselect 0");
@@ -195,17 +216,15 @@ void checkInsertion(const std::string& autoexecBefore, const std::string& config
     fail("a bind of something that is no key");
   }
   const ComposerState& s = session.composer().state();
-  for (const auto* code : {&s.weapon_code, &s.pistol_code, &s.clip_code, &s.kevlar_code,
-                           &s.conc_code, &s.he_code, &s.nv_code}) {
-    if (!code->text.empty()) {
+  for (const vornix::LoadoutSlot& slot : vornix::kLoadout) {
+    if (!(s.*slot.fragment).text.empty()) {
       fail("a code field is not empty after an insertion");
     }
   }
 }
 
-template <typename Names>
-const char* pick(vornix::fuzz::Input& input, const Names& names) {
-  return names[input.byte() % names.size()];
+const FieldEntry& pick(vornix::fuzz::Input& input, const std::vector<const FieldEntry*>& entries) {
+  return *entries[input.byte() % entries.size()];
 }
 
 }  // namespace
@@ -221,34 +240,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string autoexecBefore(session.autoexec().text());
         const std::string configBefore(session.config().text());
         const Intent intent = intentOf(composer.state());
-        const std::string_view name = pick(input, kClickable);
-        composer.click(name);
-        if (name == std::string_view("ins")) {
+        const FieldEntry& entry = pick(input, controls().all);
+        if (composer.click(entry.name) &&
+            !isOneOf(entry.role, {Role::clicked, Role::switched, Role::option})) {
+          fail("a click taken by a control that takes none");
+        }
+        if (entry.name == "ins") {
           checkInsertion(autoexecBefore, configBefore, intent, session);
         }
         break;
       }
       case 1: {
-        const char* name = pick(input, kSelectors);
-        const auto* entry = vornix::findField(name);
+        const FieldEntry& entry = pick(input, controls().chosen);
         const auto& state = composer.state();
         const auto& entries =
-            std::holds_alternative<vornix::Selector ComposerState::*>(entry->field)
-                ? (state.*std::get<vornix::Selector ComposerState::*>(entry->field)).entries
-                : (state.*std::get<vornix::ListBox ComposerState::*>(entry->field)).entries;
+            std::holds_alternative<vornix::Selector ComposerState::*>(entry.field)
+                ? (state.*std::get<vornix::Selector ComposerState::*>(entry.field)).entries
+                : (state.*std::get<vornix::ListBox ComposerState::*>(entry.field)).entries;
         if (!entries.empty()) {
           const std::string chosen = entries[input.byte() % entries.size()];
-          composer.choose(name, chosen);
+          composer.choose(entry.name, chosen);
         }
         break;
       }
       case 2: {
-        const char* name = pick(input, kTypable);
-        composer.type(name, input.text(40));
+        const FieldEntry& entry = pick(input, controls().all);
+        if (composer.type(entry.name, input.text(40)) &&
+            !isOneOf(entry.role, {Role::typed, Role::chosen})) {
+          fail("typing taken by a control that takes none");
+        }
         break;
       }
       case 3:
-        composer.leave(pick(input, kLeavable));
+        composer.leave(pick(input, controls().leavable).name);
         break;
       case 4:
         (input.byte() % 2 == 0 ? session.autoexec() : session.config()).setText(input.text(200));

@@ -16,10 +16,13 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
 
 #include "controls.h"
+#include "core/composer.h"
 #include "scene.h"
 #include "text.h"
 #include "ui/program_clock.h"
@@ -172,6 +175,20 @@ Outcome chooseInList(QListWidget* list, const QString& name, const QString& entr
   return std::nullopt;
 }
 
+// The main window's fields say what the user can do with each: an action that a field's role does
+// not take fails before anything is pressed, naming the role.
+Outcome checkRole(const QString& name, std::initializer_list<Role> roles, const QString& action) {
+  const QString mainWindowPrefix = QStringLiteral("Form1.");
+  const QString field =
+      name.startsWith(mainWindowPrefix) ? name.mid(mainWindowPrefix.size()) : name;
+  const FieldEntry* entry = findField(field.toStdString());
+  if (entry == nullptr || std::find(roles.begin(), roles.end(), entry->role) != roles.end()) {
+    return std::nullopt;
+  }
+  return mismatch(name + QStringLiteral(" to ") + action,
+                  QStringLiteral("a control that takes none"));
+}
+
 }  // namespace
 
 Outcome click(Scene& scene, const Values& values) {
@@ -191,6 +208,9 @@ Outcome click(Scene& scene, const Values& values) {
 
 Outcome choose(Scene& scene, const Values& values) {
   const QString& name = textAt(values, 0);
+  if (auto failure = checkRole(name, {Role::chosen}, QStringLiteral("offer a choice"))) {
+    return failure;
+  }
   const Usable usable = usableControl(scene, name);
   if (!usable.control) {
     return usable.failure;
@@ -212,6 +232,9 @@ struct TypingTarget {
 };
 
 TypingTarget focusForTyping(Scene& scene, const QString& name) {
+  if (auto failure = checkRole(name, {Role::typed, Role::chosen}, QStringLiteral("take typing"))) {
+    return {nullptr, failure};
+  }
   const Usable usable = usableControl(scene, name);
   if (!usable.control || usable.control->widget == nullptr) {
     return {nullptr, usable.failure ? usable.failure

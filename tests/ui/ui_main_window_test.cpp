@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "ui/field_binding.h"
 #include "ui/how_to_use_window.h"
 #include "window_interaction.h"
 
@@ -54,6 +55,22 @@ class MainWindowTest : public QObject {
   void cleanup() {
     QVERIFY(interaction().problems().empty());
     started_.reset();
+  }
+
+  // Every field shown has a control of its kind; a missing or mistaken one is named.
+  void bindsEveryShownFieldToAControlOfItsKind() {
+    QVERIFY2(FieldBinding::problems(window()).isEmpty(),
+             qPrintable(FieldBinding::problems(window()).join(u'\n')));
+
+    QWidget mistaken;
+    auto* alias = new QLabel(&mistaken);
+    alias->setObjectName(QStringLiteral("alias"));
+    auto* code = new QLineEdit(&mistaken);
+    code->setObjectName(QStringLiteral("weapon_code"));
+    const QStringList problems = FieldBinding::problems(mistaken);
+    QVERIFY(problems.contains(QStringLiteral("alias has a control of the wrong kind, QLabel")));
+    QVERIFY(problems.contains(QStringLiteral("weapon_code is a hidden field but has a control")));
+    QVERIFY(problems.contains(QStringLiteral("Check6 has no control")));
   }
 
   void showsTheLayout() {
