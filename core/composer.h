@@ -11,6 +11,7 @@
 #include "core/composer_state.h"
 #include "core/loadout.h"
 #include "documents/interaction.h"
+#include "documents/result.h"
 #include "documents/script_document.h"
 
 namespace vornix {
@@ -138,6 +139,8 @@ class Composer {
   bool refuseInUse(std::string_view alias, std::string_view key);
   bool refuseTypedText(bool checkAlias, std::string_view key, bool checkMessage);
   bool refuseLongLine(std::string_view line);
+  // Shows why a check failed; whether it did.
+  bool refuse(const Result& check);
   void insertAliasLine(const std::string& line);
   void appendBindLine(const std::string& line, bool lineBreakAfter);
   void untick();

@@ -27,7 +27,7 @@ struct Selector {
   bool enabled = false;
 };
 
-// A bind-type switch or a message option.
+// A bind-type switch, a message option, or a flag of the handlers.
 struct Toggle {
   bool checked = false;
   bool enabled = false;
@@ -121,12 +121,12 @@ struct ComposerState {
   Control radioclear;
 
   // Conflict checks.
-  Text alerror;  // the alias search text
-  Text error;    // the key search text
-  Text error2;   // the chat key search text
-  Text error3;   // the alias name last refused
-  Text error4;   // the key last refused
-  Text search;   // "1" while the alias name stands refused
+  Text alerror;   // the alias search text
+  Text error;     // the key search text
+  Text error2;    // the chat key search text
+  Text error3;    // the alias name last refused
+  Text error4;    // the key last refused
+  Toggle search;  // set while the alias name stands refused
 
   // Always enabled.
   Control ins{true};       // "Insert Alias/Bind"

@@ -22,13 +22,13 @@ void Composer::aliasChange() {
 
 void Composer::aliasLostFocus() {
   if (!isAliasInUse(state_.alias.text)) {
-    setText(&ComposerState::search, "");
+    setChecked(&ComposerState::search, false);
     return;
   }
   interaction_.message(messages::kAliasInUse, MessageIcon::Exclamation);
   interaction_.focus("alias");
   setText(&ComposerState::error3, state_.alias.text);
-  setText(&ComposerState::search, "1");
+  setChecked(&ComposerState::search, true);
 }
 
 void Composer::keySelectChange() {
@@ -37,7 +37,7 @@ void Composer::keySelectChange() {
 
 // No key is checked while the alias name stands refused: one refusal at a time.
 void Composer::keySelectLostFocus() {
-  if (state_.search.text == "1") {
+  if (state_.search.checked) {
     return;
   }
   if (refuseKeyInUse(state_.key_select.text, "key_select")) {

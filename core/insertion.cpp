@@ -63,28 +63,25 @@ bool Composer::refuseInUse(std::string_view alias, std::string_view key) {
 
 // Refuses, with a message, typed text that would break the line it goes into.
 bool Composer::refuseTypedText(bool checkAlias, std::string_view key, bool checkMessage) {
-  std::optional<std::string> refusal;
-  if (checkAlias) {
-    refusal = checkAliasName(state_.alias.text);
+  Result check = checkAlias ? checkAliasName(state_.alias.text) : Result::success();
+  if (check.succeeded()) {
+    check = checkKeyText(key);
   }
-  if (!refusal) {
-    refusal = checkKeyText(key);
+  if (check.succeeded() && checkMessage && state_.custom_option.checked) {
+    check = checkChatMessage(state_.message2.text);
   }
-  if (!refusal && checkMessage && state_.custom_option.checked) {
-    refusal = checkChatMessage(state_.message2.text);
-  }
-  if (refusal) {
-    interaction_.message(*refusal, MessageIcon::Exclamation);
-  }
-  return refusal.has_value();
+  return refuse(check);
 }
 
 bool Composer::refuseLongLine(std::string_view line) {
-  const auto refusal = checkLineLength(line);
-  if (refusal) {
-    interaction_.message(*refusal, MessageIcon::Exclamation);
+  return refuse(checkLineLength(line));
+}
+
+bool Composer::refuse(const Result& check) {
+  if (check.failed()) {
+    interaction_.message(check.reason(), MessageIcon::Exclamation);
   }
-  return refusal.has_value();
+  return check.failed();
 }
 
 void Composer::insertAliasLine(const std::string& line) {

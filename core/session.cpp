@@ -26,7 +26,9 @@ const std::array<DocumentField, 11>& documentFields() {
       DocumentField{"CommonDialog1",
                     [](const Session& s) { return s.autoexec().currentFileName(); }},
       DocumentField{"CommonDialog2", [](const Session& s) { return s.config().currentFileName(); }},
-      DocumentField{"cancelcheck", [](const Session& s) { return s.files().cancelcheck(); }},
+      DocumentField{
+          "cancelcheck",
+          [](const Session& s) { return std::string(s.files().cancelcheck() ? "1" : "0"); }},
   };
   return kFields;
 }
@@ -52,6 +54,11 @@ std::optional<std::string> Session::fieldText(std::string_view name) const {
   }
   if (const auto* selector = std::get_if<Selector ComposerState::*>(&entry->field)) {
     return (state.*(*selector)).text;
+  }
+  // A flag of the handlers reads as the text that stood for it: "1" while set.
+  if (const auto* flag = std::get_if<Toggle ComposerState::*>(&entry->field);
+      flag != nullptr && entry->role == Role::hidden) {
+    return (state.*(*flag)).checked ? "1" : "";
   }
   if (const auto* list = std::get_if<ListBox ComposerState::*>(&entry->field)) {
     const ListBox& box = state.*(*list);

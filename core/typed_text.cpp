@@ -29,8 +29,8 @@ constexpr Forbidden kLineBreak{isLineBreak, "a line break"};
 constexpr Forbidden kSingleToken{console::isSingleCharacterToken, "any of { } ( ) ' , :"};
 
 template <std::size_t N>
-std::optional<std::string> refuseForbidden(std::string_view field, std::string_view text,
-                                           const std::array<Forbidden, N>& forbidden) {
+Result refuseForbidden(std::string_view field, std::string_view text,
+                       const std::array<Forbidden, N>& forbidden) {
   std::vector<std::string_view> found;
   for (const Forbidden& kind : forbidden) {
     if (std::any_of(text.begin(), text.end(), kind.matches)) {
@@ -38,7 +38,7 @@ std::optional<std::string> refuseForbidden(std::string_view field, std::string_v
     }
   }
   if (found.empty()) {
-    return std::nullopt;
+    return Result::success();
   }
   std::string message = "The " + std::string(field) + " cannot contain ";
   for (std::size_t i = 0; i < found.size(); ++i) {
@@ -47,70 +47,77 @@ std::optional<std::string> refuseForbidden(std::string_view field, std::string_v
     }
     message += found[i];
   }
-  return message + ".";
+  return Result::failure(message + ".");
 }
 
 // A character that no byte of a script file can hold.
-std::optional<std::string> refuseUnencodable(std::string_view field, std::string_view text) {
+Result refuseUnencodable(std::string_view field, std::string_view text) {
   if (const auto unencodable = findUnencodable(text)) {
-    return "The " + std::string(field) + " holds the character " +
-           describeCharacter(unencodable->character) + ", which a script file cannot hold.";
+    return Result::failure("The " + std::string(field) + " holds the character " +
+                           describeCharacter(unencodable->character) +
+                           ", which a script file cannot hold.");
   }
-  return std::nullopt;
+  return Result::success();
 }
 
 }  // namespace
 
-std::optional<std::string> checkAliasName(std::string_view name) {
+Result checkAliasName(std::string_view name) {
   if (const std::size_t length = console::lengthOf(name);
       length == 0 || length > console::kMaxAliasNameLength) {
-    return "The alias name must be 1 to " + std::to_string(console::kMaxAliasNameLength) +
-           " characters long; it has " + std::to_string(length) + ".";
+    return Result::failure("The alias name must be 1 to " +
+                           std::to_string(console::kMaxAliasNameLength) +
+                           " characters long; it has " + std::to_string(length) + ".");
   }
-  if (auto refusal = refuseUnencodable("alias name", name)) {
+  if (Result refusal = refuseUnencodable("alias name", name); refusal.failed()) {
     return refusal;
   }
-  if (auto refusal =
+  if (Result refusal =
           refuseForbidden("alias name", name,
-                          std::array{kBlank, kDoubleQuote, kSemicolon, kLineBreak, kSingleToken})) {
+                          std::array{kBlank, kDoubleQuote, kSemicolon, kLineBreak, kSingleToken});
+      refusal.failed()) {
     return refusal;
   }
   if (name.starts_with("//")) {
-    return "The alias name cannot start with //: the game reads the line from there on as a "
-           "comment.";
+    return Result::failure(
+        "The alias name cannot start with //: the game reads the line from there on as a "
+        "comment.");
   }
   if (static_cast<unsigned char>(name.front()) >= 0x80) {
-    return "The alias name cannot start with " + describeCharacter(decodeUtf8(name, 0).character) +
-           ": the game passes over such a character at the start of a name.";
+    return Result::failure("The alias name cannot start with " +
+                           describeCharacter(decodeUtf8(name, 0).character) +
+                           ": the game passes over such a character at the start of a name.");
   }
   if (console::isGameCommand(name)) {
-    return "The alias name " + std::string(name) +
-           " is the name of a game command: the alias would never run as it should.";
+    return Result::failure(
+        "The alias name " + std::string(name) +
+        " is the name of a game command: the alias would never run as it should.");
   }
-  return std::nullopt;
+  return Result::success();
 }
 
-std::optional<std::string> checkKeyText(std::string_view key) {
-  if (auto refusal = refuseUnencodable("key", key)) {
+Result checkKeyText(std::string_view key) {
+  if (Result refusal = refuseUnencodable("key", key); refusal.failed()) {
     return refusal;
   }
-  if (auto refusal = refuseForbidden("key", key, std::array{kDoubleQuote, kLineBreak})) {
+  if (Result refusal = refuseForbidden("key", key, std::array{kDoubleQuote, kLineBreak});
+      refusal.failed()) {
     return refusal;
   }
   if (!console::keyOf(key)) {
-    return "The key \"" + std::string(key) + "\" names no key the game knows.";
+    return Result::failure("The key \"" + std::string(key) + "\" names no key the game knows.");
   }
-  return std::nullopt;
+  return Result::success();
 }
 
-std::optional<std::string> checkChatMessage(std::string_view message) {
-  if (auto refusal = refuseUnencodable("chat message", message)) {
+Result checkChatMessage(std::string_view message) {
+  if (Result refusal = refuseUnencodable("chat message", message); refusal.failed()) {
     return refusal;
   }
   return refuseForbidden("chat message", message, std::array{kDoubleQuote, kSemicolon, kLineBreak});
 }
 
-std::optional<std::string> checkLineLength(std::string_view line) {
+Result checkLineLength(std::string_view line) {
   console::CommandReader reader(line);
   console::Command command;
   std::size_t excess = 0;
@@ -123,10 +130,10 @@ std::optional<std::string> checkLineLength(std::string_view line) {
     }
   }
   if (excess == 0) {
-    return std::nullopt;
+    return Result::success();
   }
-  return "The chat message must be " + std::to_string(excess) +
-         " characters shorter: the game does not read a line this long.";
+  return Result::failure("The chat message must be " + std::to_string(excess) +
+                         " characters shorter: the game does not read a line this long.");
 }
 
 }  // namespace vornix

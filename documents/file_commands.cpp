@@ -13,12 +13,12 @@ void FileCommands::newAll() {
   if (newDocument(autoexec_) != Asked::Cancelled) {
     newConfig();
   }
-  cancelcheck_ = "0";
+  cancelcheck_ = false;
 }
 
 void FileCommands::newAutoexec() {
   if (newDocument(autoexec_) == Asked::Cancelled) {
-    cancelcheck_ = "1";
+    cancelcheck_ = true;
   }
 }
 
@@ -152,8 +152,8 @@ bool FileCommands::write(const ScriptDocument& document, const std::string& file
                          MessageIcon::Exclamation);
     return false;
   }
-  if (const auto error = writeScriptFile(file, utf8ToLatin1(document.text()))) {
-    interaction_.message(*error, MessageIcon::Exclamation);
+  if (const Result saved = writeScriptFile(file, utf8ToLatin1(document.text())); saved.failed()) {
+    interaction_.message(saved.reason(), MessageIcon::Exclamation);
     return false;
   }
   return true;

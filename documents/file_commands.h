@@ -27,8 +27,8 @@ class FileCommands {
   // The Exit command and a close request: true when the program may end.
   bool exitFlow();
 
-  // "1" after the user cancelled the autoexec prompt of New Autoexec File, until New All ends.
-  const std::string& cancelcheck() const { return cancelcheck_; }
+  // Set after the user cancelled the autoexec prompt of New Autoexec File, until New All ends.
+  [[nodiscard]] bool cancelcheck() const { return cancelcheck_; }
 
  private:
   // How the question about a changed document ended.
@@ -49,7 +49,7 @@ class FileCommands {
   ScriptDocument& autoexec_;
   ScriptDocument& config_;
   Interaction& interaction_;
-  std::string cancelcheck_ = "0";
+  bool cancelcheck_ = false;
 };
 
 }  // namespace vornix

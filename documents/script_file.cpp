@@ -21,8 +21,8 @@ std::string openFailure(const std::string& path, int error) {
   return failure("Could not open", path, error);
 }
 
-std::string saveFailure(const std::string& path, int error) {
-  return failure("Could not save", path, error);
+Result saveFailure(const std::string& path, int error) {
+  return Result::failure(failure("Could not save", path, error));
 }
 
 // Owns one open file descriptor.
@@ -78,7 +78,7 @@ mode_t newFileMode() {
 
 // A device or a pipe cannot be replaced by a file without destroying it, so it gets the bytes
 // directly.
-std::optional<std::string> writeInPlace(const std::string& path, std::string_view bytes) {
+Result writeInPlace(const std::string& path, std::string_view bytes) {
   // Without O_NONBLOCK, opening a pipe that nobody reads would hang the program.
   Descriptor file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC));
   if (!file.valid()) {
@@ -89,7 +89,7 @@ std::optional<std::string> writeInPlace(const std::string& path, std::string_vie
       !writeAll(file.get(), bytes) || !file.close()) {
     return saveFailure(path, errno);
   }
-  return std::nullopt;
+  return Result::success();
 }
 
 // Makes the rename itself durable. The new content is already in place when this runs, so a
@@ -104,9 +104,8 @@ void syncFolder(const std::filesystem::path& file) {
 
 // Writes a temporary file beside `target` and moves it over `target` once it is complete.
 // `shown` is the name the user chose, which the error text names.
-std::optional<std::string> replaceWhole(const std::string& shown,
-                                        const std::filesystem::path& target, std::string_view bytes,
-                                        mode_t mode, const ReplaceFile& replace) {
+Result replaceWhole(const std::string& shown, const std::filesystem::path& target,
+                    std::string_view bytes, mode_t mode, const ReplaceFile& replace) {
   // A fixed short name, so that a target whose name is near the length limit still gets one.
   std::string temporary = (target.parent_path() / ".vornix-save-XXXXXX").string();
   Descriptor file(::mkstemp(temporary.data()));
@@ -125,7 +124,7 @@ std::optional<std::string> replaceWhole(const std::string& shown,
     return abandon(errno);
   }
   syncFolder(target);
-  return std::nullopt;
+  return Result::success();
 }
 
 }  // namespace
@@ -163,8 +162,8 @@ ReadResult readScriptFile(const std::string& path) {
   }
 }
 
-std::optional<std::string> writeScriptFile(const std::string& path, std::string_view bytes,
-                                           const ReplaceFile& replace) {
+Result writeScriptFile(const std::string& path, std::string_view bytes,
+                       const ReplaceFile& replace) {
   struct stat existing {};
   if (::stat(path.c_str(), &existing) != 0) {
     if (errno != ENOENT) {

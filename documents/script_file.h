@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "documents/result.h"
+
 namespace vornix {
 
 // What a read gives: the file's bytes, or an error text that names the file and the reason
@@ -26,8 +28,8 @@ using ReplaceFile = std::function<int(const char* from, const char* to)>;
 // Writes `bytes` as the file's whole content. A regular file (or a new one) is replaced only once
 // the new content is completely written, through a temporary file in the same folder; anything
 // else (a device, a pipe) is written in place. Returns an error text naming the file and the
-// reason, or nullopt on success.
-std::optional<std::string> writeScriptFile(const std::string& path, std::string_view bytes,
-                                           const ReplaceFile& replace = ::rename);
+// reason on failure.
+Result writeScriptFile(const std::string& path, std::string_view bytes,
+                       const ReplaceFile& replace = ::rename);
 
 }  // namespace vornix

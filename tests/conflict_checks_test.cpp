@@ -14,10 +14,9 @@ class ConflictChecks : public ComposerTest {
     session.config().setText("bind \"f5\" \"buy_mp5\"\r\nbind \"x\" \"say a b c\"\r\n");
   }
 
-  const Event aliasRefusal = messageEvent(std::string(messages::kAliasInUse),
-                                          MessageIcon::Exclamation);
-  const Event keyRefusal = messageEvent(std::string(messages::kKeyInUse),
-                                        MessageIcon::Exclamation);
+  const Event aliasRefusal =
+      messageEvent(std::string(messages::kAliasInUse), MessageIcon::Exclamation);
+  const Event keyRefusal = messageEvent(std::string(messages::kKeyInUse), MessageIcon::Exclamation);
 };
 
 TEST_F(ConflictChecks, ADefinedAliasIsRefusedWhateverItsCase) {
@@ -27,17 +26,18 @@ TEST_F(ConflictChecks, ADefinedAliasIsRefusedWhateverItsCase) {
     leave("alias");
     EXPECT_THAT(ui.takeEvents(), ElementsAre(aliasRefusal, focusEvent("alias"))) << name;
     EXPECT_EQ(state().error3.text, name);
-    EXPECT_EQ(state().search.text, "1");
+    EXPECT_TRUE(state().search.checked);
   }
 }
 
 TEST_F(ConflictChecks, OnlyAWholeNameThatTheGameDefinesCounts) {
-  session.autoexec().setText("alias \"buy_mp5x\" \"y\"\r\n// alias buy_mp5 \"x\"\r\necho buy_mp5\r\n");
+  session.autoexec().setText(
+      "alias \"buy_mp5x\" \"y\"\r\n// alias buy_mp5 \"x\"\r\necho buy_mp5\r\n");
   click("Check6");
   type("alias", "buy_mp5");
   leave("alias");
   EXPECT_THAT(ui.takeEvents(), ::testing::IsEmpty());
-  EXPECT_EQ(state().search.text, "");
+  EXPECT_FALSE(state().search.checked);
 }
 
 TEST_F(ConflictChecks, ABoundKeyIsRefusedAndRemembered) {
@@ -65,8 +65,8 @@ TEST_F(ConflictChecks, NoKeyCheckWhileTheAliasStandsRefused) {
 
 // A key whose name only stands inside another line's command is free.
 TEST_F(ConflictChecks, ChatAndRadioKeysLookForTheBindHead) {
-  const std::pair<std::string_view, std::string_view> table[] = {
-      {"Check1", "key2_select"}, {"Check5", "key3_select"}};
+  const std::pair<std::string_view, std::string_view> table[] = {{"Check1", "key2_select"},
+                                                                 {"Check5", "key3_select"}};
   for (const auto& [bindType, selector] : table) {
     Session fresh(ui);
     fresh.config().setText(session.config().text());

@@ -32,6 +32,7 @@ namespace vornix {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::contentOf;
 using ::testing::ElementsAre;
 using testing::Event;
 using ::testing::IsEmpty;
@@ -40,14 +41,12 @@ using testing::openDialogEvent;
 using testing::promptEvent;
 using testing::saveDialogEvent;
 using testing::ScriptedInteraction;
-using testing::contentOf;
 using testing::TempFolder;
 
 const std::string kAutoexecPrompt =
     "The current autoexec file has changed.\r\n\r\nWould you like to save the changes?";
 const std::string kConfigPrompt =
     "The current config file has changed.\r\n\r\nWould you like to save the changes?";
-
 
 void put(const std::string& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary)
@@ -87,7 +86,7 @@ struct Side {
   const char* defaultFileName;
   const std::string* prompt;
   bool saveAsTakesPath;
-  const char* cancelcheckAfterCancel;  // only New Autoexec File remembers a Cancel
+  bool cancelcheckAfterCancel;  // only New Autoexec File remembers a Cancel
 };
 
 const Side kAutoexecSide{"Autoexec",
@@ -99,7 +98,7 @@ const Side kAutoexecSide{"Autoexec",
                          "autoexec.cfg",
                          &kAutoexecPrompt,
                          true,
-                         "1"};
+                         true};
 const Side kConfigSide{"Config",
                        &FileCommandsTest::config,
                        &FileCommands::newConfig,
@@ -109,7 +108,7 @@ const Side kConfigSide{"Config",
                        "config.cfg",
                        &kConfigPrompt,
                        false,
-                       "0"};
+                       false};
 
 // The commands that each document has, run for both.
 class EachDocument : public FileCommandsTest, public ::testing::WithParamInterface<Side> {
@@ -590,7 +589,7 @@ TEST_F(FileCommandsTest, NewAllClearsBothAfterTheirQuestions) {
               ElementsAre(promptEvent(kAutoexecPrompt), promptEvent(kConfigPrompt)));
   EXPECT_EQ(autoexec.text(), "");
   EXPECT_EQ(config.text(), "");
-  EXPECT_EQ(commands.cancelcheck(), "0");
+  EXPECT_FALSE(commands.cancelcheck());
 }
 
 TEST_F(FileCommandsTest, NewAllCancelledAtTheAutoexecQuestionKeepsBoth) {
@@ -601,7 +600,7 @@ TEST_F(FileCommandsTest, NewAllCancelledAtTheAutoexecQuestionKeepsBoth) {
   EXPECT_THAT(ui.takeEvents(), ElementsAre(promptEvent(kAutoexecPrompt)));
   EXPECT_EQ(autoexec.text(), "a");
   EXPECT_EQ(config.text(), "c");
-  EXPECT_EQ(commands.cancelcheck(), "0");
+  EXPECT_FALSE(commands.cancelcheck());
 }
 
 TEST_F(FileCommandsTest, NewAllGoesOnAfterACancelledSaveDialog) {
@@ -622,7 +621,7 @@ TEST_F(FileCommandsTest, ACancelLeftByNewAutoexecDoesNotStopALaterNewAll) {
   config.setText("c");
   ui.answerPrompt(PromptAnswer::Cancel);
   commands.newAutoexec();
-  EXPECT_EQ(commands.cancelcheck(), "1");
+  EXPECT_TRUE(commands.cancelcheck());
   ui.answerPrompt(PromptAnswer::No);
   ui.answerPrompt(PromptAnswer::No);
   commands.newAll();
@@ -631,7 +630,7 @@ TEST_F(FileCommandsTest, ACancelLeftByNewAutoexecDoesNotStopALaterNewAll) {
                           promptEvent(kConfigPrompt)));
   EXPECT_EQ(autoexec.text(), "");
   EXPECT_EQ(config.text(), "");
-  EXPECT_EQ(commands.cancelcheck(), "0");
+  EXPECT_FALSE(commands.cancelcheck());
 }
 
 TEST_F(FileCommandsTest, ExitWithNothingChangedEndsWithoutAsking) {

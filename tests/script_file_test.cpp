@@ -22,11 +22,10 @@ namespace vornix {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::contentOf;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::contentOf;
 using testing::TempFolder;
-
 
 void put(const std::string& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary)
@@ -63,16 +62,16 @@ TEST_F(ScriptFile, ReadsEveryByteValueAsItStands) {
 
 TEST_F(ScriptFile, WritesEveryByteValueAsItStands) {
   const std::string path = folder.file("all.cfg");
-  EXPECT_EQ(writeScriptFile(path, everyByte()), std::nullopt);
+  EXPECT_TRUE(writeScriptFile(path, everyByte()).succeeded());
   EXPECT_EQ(contentOf(path), everyByte());
   EXPECT_THAT(folder.names(), ElementsAre("all.cfg"));
 }
 
 TEST_F(ScriptFile, WritesExactlyTheTextAndNothingMore) {
   const std::string path = folder.file("autoexec.cfg");
-  ASSERT_EQ(writeScriptFile(path, "a\r\nb"), std::nullopt);
+  ASSERT_TRUE(writeScriptFile(path, "a\r\nb").succeeded());
   EXPECT_EQ(fs::file_size(path), 4U);
-  ASSERT_EQ(writeScriptFile(path, ""), std::nullopt);
+  ASSERT_TRUE(writeScriptFile(path, "").succeeded());
   EXPECT_EQ(fs::file_size(path), 0U);
   const ReadResult read = readScriptFile(path);
   ASSERT_TRUE(read.bytes.has_value());
@@ -82,7 +81,7 @@ TEST_F(ScriptFile, WritesExactlyTheTextAndNothingMore) {
 TEST_F(ScriptFile, ReplacesTheWholeOldContentAndLeavesNoTemporaryFile) {
   const std::string path = folder.file("config.cfg");
   put(path, "a much longer old content that must go entirely\r\n");
-  ASSERT_EQ(writeScriptFile(path, "bind a x"), std::nullopt);
+  ASSERT_TRUE(writeScriptFile(path, "bind a x").succeeded());
   EXPECT_EQ(contentOf(path), "bind a x");
   EXPECT_THAT(folder.names(), ElementsAre("config.cfg"));
 }
@@ -127,29 +126,32 @@ TEST_F(ScriptFile, ReportsAFileThatCannotBeRead) {
 TEST_F(ScriptFile, ReportsAFolderChosenAsTheFileAndLeavesItAFolder) {
   const std::string path = folder.file("scripts");
   fs::create_directory(path);
-  EXPECT_EQ(writeScriptFile(path, "bind a x"), "Could not save " + path + ": Is a directory");
+  EXPECT_EQ(writeScriptFile(path, "bind a x").reason(),
+            "Could not save " + path + ": Is a directory");
   EXPECT_TRUE(fs::is_directory(path));
   EXPECT_THAT(folder.names(), ElementsAre("scripts"));
 }
 
 TEST_F(ScriptFile, ReportsAMissingFolderAndCreatesNothing) {
   const std::string path = folder.file("gone/autoexec.cfg");
-  EXPECT_EQ(writeScriptFile(path, "x"), "Could not save " + path + ": No such file or directory");
+  EXPECT_EQ(writeScriptFile(path, "x").reason(),
+            "Could not save " + path + ": No such file or directory");
   EXPECT_THAT(folder.names(), IsEmpty());
 }
 
 TEST_F(ScriptFile, ReportsAFullDiskAndLeavesTheDeviceInPlace) {
-  EXPECT_EQ(writeScriptFile("/dev/full", "bind a x"),
+  EXPECT_EQ(writeScriptFile("/dev/full", "bind a x").reason(),
             "Could not save /dev/full: No space left on device");
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
 // Root passes permission bits, but the kernel's own file systems create no files.
 TEST_F(ScriptFile, ReportsAFolderWhereNothingCanBeWritten) {
-  const auto error = writeScriptFile("/sys/vornix.cfg", "bind a x");
-  ASSERT_TRUE(error.has_value());
-  EXPECT_THAT(*error, ::testing::AnyOf("Could not save /sys/vornix.cfg: Permission denied",
-                                       "Could not save /sys/vornix.cfg: Read-only file system"));
+  const Result saved = writeScriptFile("/sys/vornix.cfg", "bind a x");
+  ASSERT_TRUE(saved.failed());
+  EXPECT_THAT(saved.reason(),
+              ::testing::AnyOf("Could not save /sys/vornix.cfg: Permission denied",
+                               "Could not save /sys/vornix.cfg: Read-only file system"));
   EXPECT_FALSE(fs::exists("/sys/vornix.cfg"));
 }
 
@@ -162,7 +164,7 @@ TEST_F(ScriptFile, AnInterruptedSaveLeavesTheOldFileWholeAndNoTemporaryFile) {
     errno = EIO;
     return -1;
   };
-  EXPECT_EQ(writeScriptFile(path, "alias new y\r\n", interrupted),
+  EXPECT_EQ(writeScriptFile(path, "alias new y\r\n", interrupted).reason(),
             "Could not save " + path + ": Input/output error");
   EXPECT_EQ(seenInTemporary, "alias new y\r\n");
   EXPECT_EQ(contentOf(path), "alias old x\r\n");
@@ -175,7 +177,7 @@ TEST_F(ScriptFile, AnInterruptedFirstSaveLeavesNothingBehind) {
     errno = EIO;
     return -1;
   };
-  EXPECT_EQ(writeScriptFile(path, "bind a x", interrupted),
+  EXPECT_EQ(writeScriptFile(path, "bind a x", interrupted).reason(),
             "Could not save " + path + ": Input/output error");
   EXPECT_THAT(folder.names(), IsEmpty());
 }
@@ -184,16 +186,16 @@ TEST_F(ScriptFile, KeepsThePermissionBitsOfTheFileItReplaces) {
   const std::string path = folder.file("config.cfg");
   put(path, "old");
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-  ASSERT_EQ(writeScriptFile(path, "new"), std::nullopt);
+  ASSERT_TRUE(writeScriptFile(path, "new").succeeded());
   EXPECT_EQ(permissionsOf(path), 0640U);
 }
 
 TEST_F(ScriptFile, GivesANewFileTheUsualPermissionBits) {
   const mode_t previous = ::umask(022);
   const std::string path = folder.file("config.cfg");
-  const auto error = writeScriptFile(path, "new");
+  const Result saved = writeScriptFile(path, "new");
   ::umask(previous);
-  ASSERT_EQ(error, std::nullopt);
+  ASSERT_TRUE(saved.succeeded());
   EXPECT_EQ(permissionsOf(path), 0644U);
 }
 
@@ -202,7 +204,7 @@ TEST_F(ScriptFile, ALinkStaysALinkAndTheFileItPointsToGetsTheText) {
   const std::string link = folder.file("link.cfg");
   put(real, "old");
   fs::create_symlink(real, link);
-  ASSERT_EQ(writeScriptFile(link, "new"), std::nullopt);
+  ASSERT_TRUE(writeScriptFile(link, "new").succeeded());
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(contentOf(real), "new");
   EXPECT_THAT(folder.names(), ElementsAre("link.cfg", "real.cfg"));
@@ -211,11 +213,11 @@ TEST_F(ScriptFile, ALinkStaysALinkAndTheFileItPointsToGetsTheText) {
 TEST_F(ScriptFile, WritesIntoAPipeWithoutReplacingIt) {
   const std::string path = folder.file("pipe.cfg");
   ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-  EXPECT_EQ(writeScriptFile(path, "bind a x"),
+  EXPECT_EQ(writeScriptFile(path, "bind a x").reason(),
             "Could not save " + path + ": No such device or address");
   const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  EXPECT_EQ(writeScriptFile(path, "bind a x"), std::nullopt);
+  EXPECT_TRUE(writeScriptFile(path, "bind a x").succeeded());
   std::string received(32, '\0');
   const ssize_t count = ::read(reader, received.data(), received.size());
   ::close(reader);
@@ -227,7 +229,7 @@ TEST_F(ScriptFile, WritesIntoAPipeWithoutReplacingIt) {
 
 TEST_F(ScriptFile, HandlesANonAsciiFileName) {
   const std::string path = folder.file("Skript für Grüße €.cfg");
-  ASSERT_EQ(writeScriptFile(path, "bind a x"), std::nullopt);
+  ASSERT_TRUE(writeScriptFile(path, "bind a x").succeeded());
   EXPECT_THAT(folder.names(), ElementsAre("Skript für Grüße €.cfg"));
   const ReadResult read = readScriptFile(path);
   ASSERT_TRUE(read.bytes.has_value());
@@ -236,8 +238,8 @@ TEST_F(ScriptFile, HandlesANonAsciiFileName) {
 
 TEST_F(ScriptFile, SavesUnderANameAtTheLengthLimit) {
   const std::string name = std::string(251, 'k') + ".cfg";
-  ASSERT_EQ(writeScriptFile(folder.file(name), "bind a x"), std::nullopt);
-  ASSERT_EQ(writeScriptFile(folder.file(name), "bind b y"), std::nullopt);
+  ASSERT_TRUE(writeScriptFile(folder.file(name), "bind a x").succeeded());
+  ASSERT_TRUE(writeScriptFile(folder.file(name), "bind b y").succeeded());
   EXPECT_THAT(folder.names(), ElementsAre(name));
   EXPECT_EQ(contentOf(folder.file(name)), "bind b y");
 }

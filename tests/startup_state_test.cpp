@@ -44,11 +44,27 @@ TEST_F(StartupState, ListsEqualThePlayersLists) {
   using Entries = std::vector<std::string>;
   const std::pair<Selector ComposerState::*, Entries> lists[] = {
       {&ComposerState::radio,
-       {"None Selected", "Cover Me", "You Take the Point", "Hold This Position",
-        "Circle Around Back", "Follow Me", "Meet at the Rendezvous Point", "Go", "Fall Back",
-        "Stick Together Team", "Get in Position", "Storm the Front", "Report In",
-        "Affirmative/Roger", "Enemy Spotted", "Need Backup", "Sector Clear", "I'm in Position",
-        "Reporting In", "She's gonna Blow!", "Negative"}},
+       {"None Selected",
+        "Cover Me",
+        "You Take the Point",
+        "Hold This Position",
+        "Circle Around Back",
+        "Follow Me",
+        "Meet at the Rendezvous Point",
+        "Go",
+        "Fall Back",
+        "Stick Together Team",
+        "Get in Position",
+        "Storm the Front",
+        "Report In",
+        "Affirmative/Roger",
+        "Enemy Spotted",
+        "Need Backup",
+        "Sector Clear",
+        "I'm in Position",
+        "Reporting In",
+        "She's gonna Blow!",
+        "Negative"}},
       {&ComposerState::topic_select,
        {"None Selected", "Enemy Spotted", "Fallback", "Take the Lead", "Need Assistance",
         "Humorous Insults", "Questions", "Misc"}},
@@ -57,8 +73,8 @@ TEST_F(StartupState, ListsEqualThePlayersLists) {
        {"None Selected", "USP Tactical .45 ACP", "Glock 18", "Desert Eagle", "Sauer p228"}},
       {&ComposerState::weapon_select,
        {"None Selected", "M3 Super 90 Combat", "XM 1014", "MP5 Navy", "Steyr TMP", "FN P90",
-        "Colt M4A1 Carbine", "Arctic Warfare Magnum", "G3/SG-1", "Sauer SSG552 Commando",
-        "AK-47", "Scout", "FN M249 Para"}},
+        "Colt M4A1 Carbine", "Arctic Warfare Magnum", "G3/SG-1", "Sauer SSG552 Commando", "AK-47",
+        "Scout", "FN M249 Para"}},
       {&ComposerState::clip_select,
        {"None Selected", "Fill Primary Clips", "Fill Secondary Clips", "Fill All Clips"}},
       {&ComposerState::item_select,
@@ -83,9 +99,9 @@ TEST_F(StartupState, ListsEqualThePlayersLists) {
   for (int f = 1; f <= 12; ++f) {
     keys.push_back("F" + std::to_string(f));
   }
-  for (const char* key : {"UPARROW", "DOWNARROW", "LEFTARROW", "RIGHTARROW", "ALT", "CTRL",
-                          "SHIFT", "INS", "PGDN", "PGUP", "HOME", "END", "MOUSE1", "MOUSE2",
-                          "MWHEELDOWN", "MWHEELUP", "PAUSE", "ENTER"}) {
+  for (const char* key :
+       {"UPARROW", "DOWNARROW", "LEFTARROW", "RIGHTARROW", "ALT", "CTRL", "SHIFT", "INS", "PGDN",
+        "PGUP", "HOME", "END", "MOUSE1", "MOUSE2", "MWHEELDOWN", "MWHEELUP", "PAUSE", "ENTER"}) {
     keys.emplace_back(key);
   }
   EXPECT_EQ(state().key_select.entries, keys);
@@ -113,24 +129,24 @@ TEST_F(StartupState, ListsKeepTheirGivenOrder) {
 }
 
 TEST_F(StartupState, FieldsStartEmptyOrZeroWithNoPlaceholders) {
-  for (const auto code : {&ComposerState::weapon_code, &ComposerState::pistol_code,
-                          &ComposerState::clip_code, &ComposerState::kevlar_code,
-                          &ComposerState::conc_code, &ComposerState::he_code,
-                          &ComposerState::nv_code, &ComposerState::directed_code,
-                          &ComposerState::message2, &ComposerState::bind2_code,
-                          &ComposerState::bind3_code, &ComposerState::alerror,
-                          &ComposerState::error, &ComposerState::error2, &ComposerState::error3,
-                          &ComposerState::error4, &ComposerState::search}) {
+  for (const auto code :
+       {&ComposerState::weapon_code, &ComposerState::pistol_code, &ComposerState::clip_code,
+        &ComposerState::kevlar_code, &ComposerState::conc_code, &ComposerState::he_code,
+        &ComposerState::nv_code, &ComposerState::directed_code, &ComposerState::message2,
+        &ComposerState::bind2_code, &ComposerState::bind3_code, &ComposerState::alerror,
+        &ComposerState::error, &ComposerState::error2, &ComposerState::error3,
+        &ComposerState::error4}) {
     EXPECT_EQ((state().*code).text, "");
   }
-  for (const auto cost : {&ComposerState::weapon_cost, &ComposerState::pistol_cost,
-                          &ComposerState::clip_cost, &ComposerState::kevlar_cost,
-                          &ComposerState::conc_cost, &ComposerState::he_cost,
-                          &ComposerState::nv_cost, &ComposerState::total_cost}) {
+  for (const auto cost :
+       {&ComposerState::weapon_cost, &ComposerState::pistol_cost, &ComposerState::clip_cost,
+        &ComposerState::kevlar_cost, &ComposerState::conc_cost, &ComposerState::he_cost,
+        &ComposerState::nv_cost, &ComposerState::total_cost}) {
     EXPECT_EQ((state().*cost).text, "0");
   }
   EXPECT_FALSE(state().Check6.checked || state().Check1.checked || state().Check5.checked);
   EXPECT_FALSE(state().custom_option.checked || state().pre_option.checked);
+  EXPECT_FALSE(state().search.checked);
   EXPECT_FALSE(session.autoexec().isChanged() || session.config().isChanged());
 }
 

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   }
   static const std::string path = "/tmp/vornix-fuzz-" + std::to_string(getpid()) + ".cfg";
-  if (vornix::writeScriptFile(path, vornix::utf8ToLatin1(text))) {
+  if (vornix::writeScriptFile(path, vornix::utf8ToLatin1(text)).failed()) {
     std::abort();
   }
   const vornix::ReadResult read = vornix::readScriptFile(path);
