@@ -105,7 +105,7 @@ BENCHMARK(copyBothDocuments)->Arg(64)->Unit(benchmark::kMillisecond);
 void insertWeaponsOnly(benchmark::State& state) {
   const std::string& text = script(static_cast<std::size_t>(state.range(0)));
   vornix::testing::SilentInteraction interaction;
-  vornix::Session session(interaction);
+  vornix::Session session(interaction, interaction);
   vornix::Composer& composer = session.composer();
   for (auto _ : state) {
     state.PauseTiming();

@@ -3,13 +3,13 @@
 #include <string>
 #include <utility>
 
-#include "documents/interaction.h"
+#include "ui/user_dialogs.h"
 
 namespace vornix::bench {
 
 // A user who picks one file in every open dialog, presses OK at every message, discards unsaved
 // changes and cancels every other dialog.
-class OpeningInteraction final : public Interaction {
+class OpeningInteraction final : public UserDialogs {
  public:
   explicit OpeningInteraction(std::string file = {}) : file_(std::move(file)) {}
 

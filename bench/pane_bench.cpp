@@ -113,7 +113,7 @@ std::vector<std::string> freeKeys(const ScriptDocument& config) {
 void paneFollowsInsertion(const Sizes& sizes) {
   const std::string text = generateScript(sizes.insertMib * kMiB);
   OpeningInteraction interaction;
-  Session session(interaction);
+  Session session(interaction, interaction);
   session.autoexec().setText(text);
   session.config().setText(text);
   DocumentPane autoexecPane;
@@ -238,7 +238,7 @@ void keyPress(std::size_t mebibytes, int presses) {
 // bare editor reads the same file and sets its text.
 void openFile(const Sizes& sizes, const QString& file) {
   OpeningInteraction interaction(file.toStdString());
-  Session session(interaction);
+  Session session(interaction, interaction);
   DocumentPane pane;
   pane.attach(session.autoexec());
   QPlainTextEdit edit;

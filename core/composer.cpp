@@ -179,8 +179,8 @@ bool isEnabled(const ComposerState& state, const FieldRef& field) {
 
 }  // namespace
 
-Composer::Composer(ScriptDocument& autoexec, ScriptDocument& config, Interaction& interaction)
-    : autoexec_(autoexec), config_(config), interaction_(interaction) {
+Composer::Composer(ScriptDocument& autoexec, ScriptDocument& config, ComposerFeedback& feedback)
+    : autoexec_(autoexec), config_(config), feedback_(feedback) {
   for (const catalogue::StartupList& list : catalogue::startupLists()) {
     auto& selector = state_.*std::get<Selector ComposerState::*>(findField(list.selector)->field);
     selector.entries.assign(list.entries.begin(), list.entries.end());

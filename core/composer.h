@@ -8,9 +8,9 @@
 #include <variant>
 
 #include "core/catalogue.h"
+#include "core/composer_feedback.h"
 #include "core/composer_state.h"
 #include "core/loadout.h"
-#include "documents/interaction.h"
 #include "documents/result.h"
 #include "documents/script_document.h"
 
@@ -54,7 +54,7 @@ const FieldEntry* findField(std::string_view name);
 // The composition logic of the main window, working on its state and the two documents.
 class Composer {
  public:
-  Composer(ScriptDocument& autoexec, ScriptDocument& config, Interaction& interaction);
+  Composer(ScriptDocument& autoexec, ScriptDocument& config, ComposerFeedback& feedback);
 
   const ComposerState& state() const { return state_; }
 
@@ -151,7 +151,7 @@ class Composer {
   ComposerState state_;
   ScriptDocument& autoexec_;
   ScriptDocument& config_;
-  Interaction& interaction_;
+  ComposerFeedback& feedback_;
 };
 
 }  // namespace vornix

@@ -25,8 +25,8 @@ void Composer::aliasLostFocus() {
     setChecked(&ComposerState::search, false);
     return;
   }
-  interaction_.message(messages::kAliasInUse, MessageIcon::Exclamation);
-  interaction_.focus("alias");
+  feedback_.message(messages::kAliasInUse, MessageIcon::Exclamation);
+  feedback_.focus("alias");
   setText(&ComposerState::error3, state_.alias.text);
   setChecked(&ComposerState::search, true);
 }
@@ -64,8 +64,8 @@ bool Composer::refuseKeyInUse(std::string_view key, std::string_view control) {
   if (!isKeyInUse(key)) {
     return false;
   }
-  interaction_.message(messages::kKeyInUse, MessageIcon::Exclamation);
-  interaction_.focus(control);
+  feedback_.message(messages::kKeyInUse, MessageIcon::Exclamation);
+  feedback_.focus(control);
   return true;
 }
 

@@ -51,11 +51,11 @@ void Composer::insClick() {
 // A name or key that the scripts use at this moment is refused, as on leaving its control.
 bool Composer::refuseInUse(std::string_view alias, std::string_view key) {
   if (isAliasInUse(alias)) {
-    interaction_.message(messages::kAliasInUse, MessageIcon::Exclamation);
+    feedback_.message(messages::kAliasInUse, MessageIcon::Exclamation);
     return true;
   }
   if (isKeyInUse(key)) {
-    interaction_.message(messages::kKeyInUse, MessageIcon::Exclamation);
+    feedback_.message(messages::kKeyInUse, MessageIcon::Exclamation);
     return true;
   }
   return false;
@@ -79,7 +79,7 @@ bool Composer::refuseLongLine(std::string_view line) {
 
 bool Composer::refuse(const Result& check) {
   if (check.failed()) {
-    interaction_.message(check.reason(), MessageIcon::Exclamation);
+    feedback_.message(check.reason(), MessageIcon::Exclamation);
   }
   return check.failed();
 }
@@ -111,16 +111,16 @@ bool Composer::insertWeaponsOnly() {
   setText(&S::alerror, aliasHead(alias));
   setText(&S::error, bindHead(key));
   if (alias.empty() || !isKeyChosen(state_.key_select)) {
-    interaction_.beep();
+    feedback_.beep();
     return false;
   }
   if (refuseTypedText(true, key, false)) {
     return false;
   }
   insertAliasLine(aliasHead(alias) + " \"" + buyFragments(state_) + std::string(kTail) + "\" ");
-  interaction_.message(messages::kAliasInserted, MessageIcon::Information);
+  feedback_.message(messages::kAliasInserted, MessageIcon::Information);
   appendBindLine(bindHead(key) + " \"" + alias + "\"", true);
-  interaction_.message(messages::kBindInserted, MessageIcon::Information);
+  feedback_.message(messages::kBindInserted, MessageIcon::Information);
   command1Click();
   untick();
   return true;
@@ -149,7 +149,7 @@ bool Composer::insertWithWeapons() {
     return false;
   }();
   if (missing) {
-    interaction_.beep();
+    feedback_.beep();
     return false;
   }
   const std::string& alias = state_.alias.text;
@@ -178,10 +178,10 @@ bool Composer::insertWithWeapons() {
     return false;
   }
   insertAliasLine(line);
-  interaction_.message(messages::kAliasInserted,
-                       chat && radio ? MessageIcon::None : MessageIcon::Information);
+  feedback_.message(messages::kAliasInserted,
+                    chat && radio ? MessageIcon::None : MessageIcon::Information);
   appendBindLine(bindHead(key) + " \"" + alias + "\"", false);
-  interaction_.message(messages::kBindInserted, MessageIcon::Information);
+  feedback_.message(messages::kBindInserted, MessageIcon::Information);
   untick();
   return true;
 }
@@ -207,14 +207,14 @@ bool Composer::insertWithoutWeapons() {
     return !isDirectionSet(state_);
   }();
   if (missing) {
-    interaction_.beep();
+    feedback_.beep();
     return false;
   }
   // The key goes into the line through its copy, taken as the user left the selector.
   const std::string& key =
       chat && radio ? state_.key2_select.text : (chat ? state_.bind2_code : state_.bind3_code).text;
   if (key.empty()) {
-    interaction_.beep();
+    feedback_.beep();
     return false;
   }
   if (refuseInUse("", key) || refuseTypedText(false, key, chat)) {
@@ -242,10 +242,10 @@ bool Composer::insertWithoutWeapons() {
     return false;
   }
   appendBindLine(line, false);
-  interaction_.message(chat && radio ? messages::kChatRadioInserted
-                       : chat        ? messages::kChatInserted
-                                     : messages::kRadioInserted,
-                       MessageIcon::Information);
+  feedback_.message(chat && radio ? messages::kChatRadioInserted
+                    : chat        ? messages::kChatInserted
+                                  : messages::kRadioInserted,
+                    MessageIcon::Information);
   untick();
   return true;
 }

@@ -35,8 +35,8 @@ const std::array<DocumentField, 11>& documentFields() {
 
 }  // namespace
 
-Session::Session(Interaction& interaction)
-    : composer_(autoexec_, config_, interaction), files_(autoexec_, config_, interaction) {}
+Session::Session(Interaction& dialogs, ComposerFeedback& feedback)
+    : composer_(autoexec_, config_, feedback), files_(autoexec_, config_, dialogs) {}
 
 std::optional<std::string> Session::fieldText(std::string_view name) const {
   for (const DocumentField& field : documentFields()) {

@@ -5,17 +5,17 @@
 #include <string_view>
 
 #include "core/composer.h"
+#include "core/composer_feedback.h"
 #include "documents/file_commands.h"
 #include "documents/interaction.h"
 #include "documents/script_document.h"
 
 namespace vornix {
 
-// One run of the program: the two scripts, the composition logic and the file commands, all
-// asking the user through one Interaction.
+// One run of the program: the two scripts, the composition logic and the file commands.
 class Session {
  public:
-  explicit Session(Interaction& interaction);
+  Session(Interaction& dialogs, ComposerFeedback& feedback);
 
   ScriptDocument& autoexec() { return autoexec_; }
   ScriptDocument& config() { return config_; }

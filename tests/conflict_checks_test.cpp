@@ -68,7 +68,7 @@ TEST_F(ConflictChecks, ChatAndRadioKeysLookForTheBindHead) {
   const std::pair<std::string_view, std::string_view> table[] = {{"Check1", "key2_select"},
                                                                  {"Check5", "key3_select"}};
   for (const auto& [bindType, selector] : table) {
-    Session fresh(ui);
+    Session fresh(ui, ui);
     fresh.config().setText(session.config().text());
     Composer& composer = fresh.composer();
     ASSERT_TRUE(composer.click(bindType));
@@ -136,7 +136,7 @@ class InTheGame : public ::testing::TestWithParam<Script> {};
 TEST_P(InTheGame, RefusesWhatEitherScriptDefines) {
   const Script& c = GetParam();
   ScriptedInteraction ui;
-  Session session(ui);
+  Session session(ui, ui);
   session.autoexec().setText(std::string(c.autoexec));
   session.config().setText(std::string(c.config));
   Composer& composer = session.composer();

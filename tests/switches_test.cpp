@@ -28,7 +28,7 @@ TEST_F(Switches, WeaponsWinThenChatThenRadio) {
       {{"Check6", "Check1", "Check6"}, "-C-"},
   };
   for (const auto& [clicks, expected] : table) {
-    Session fresh(ui);
+    Session fresh(ui, ui);
     for (const std::string_view name : clicks) {
       ASSERT_TRUE(fresh.composer().click(name));
     }

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "documents/interaction.h"
+#include "ui/font_choice.h"
 
 class QComboBox;
 class QFontDialog;

@@ -57,8 +57,8 @@ struct WindowCommandEntry {
 
 }  // namespace
 
-MainWindow::MainWindow(Session& session, Interaction& interaction, UrlOpener openUrl)
-    : session_(session), interaction_(interaction), openUrl_(std::move(openUrl)) {
+MainWindow::MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl)
+    : session_(session), dialogs_(dialogs), openUrl_(std::move(openUrl)) {
   setObjectName(QStringLiteral("Form1"));
   const MainWindowPanes panes = buildMainWindowLayout(*this);
   autoexecPane_ = panes.autoexec;
@@ -145,7 +145,7 @@ HowToUseWindow* MainWindow::howToUseWindow() const {
 }
 
 void MainWindow::chooseFont() {
-  const auto choice = interaction_.chooseFont(font_);
+  const auto choice = dialogs_.chooseFont(font_);
   if (!choice) {
     return;
   }
@@ -256,8 +256,8 @@ void MainWindow::takeKeyFromMap(const QString& selectorText) {
   if (!selector) {
     return;
   }
-  showTabOf(findChild<QWidget*>(QString::fromUtf8(selector->data(),
-                                                  static_cast<qsizetype>(selector->size()))));
+  showTabOf(findChild<QWidget*>(
+      QString::fromUtf8(selector->data(), static_cast<qsizetype>(selector->size()))));
   binding_->run([&composer, &selector, &selectorText] {
     composer.type(*selector, selectorText.toStdString());
     composer.leave(*selector);

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/key_uses.h"
-#include "documents/interaction.h"
 #include "ui/url_opener.h"
+#include "ui/user_dialogs.h"
 
 namespace vornix {
 
@@ -26,7 +26,7 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  MainWindow(Session& session, Interaction& interaction, UrlOpener openUrl);
+  MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl);
   ~MainWindow() override;
 
   // Gives a control of the window the focus, as the program does after a refusal.
@@ -71,7 +71,7 @@ class MainWindow : public QMainWindow {
   void endProgram();
 
   Session& session_;
-  Interaction& interaction_;
+  UserDialogs& dialogs_;
   UrlOpener openUrl_;
   DocumentPane* autoexecPane_ = nullptr;
   DocumentPane* configPane_ = nullptr;

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "documents/interaction.h"
+#include "ui/font_choice.h"
 
 class QWidget;
 

@@ -12,7 +12,7 @@ class AboutWindow;
 class HowToUseWindow;
 class KeyMapWindow;
 class ScriptCheckWindow;
-class Interaction;
+class UserDialogs;
 class MainWindow;
 class ProgramClock;
 class SplashWindow;
@@ -24,9 +24,9 @@ class Program : public QObject {
 
  public:
   // Creates and shows the splash window (its timers start on `clock`), then creates the main
-  // window, hidden. `interaction` answers for the user; `openUrl` opens the About
+  // window, hidden. `dialogs` answer for the user; `openUrl` opens the About
   // window's addresses.
-  Program(Interaction& interaction, ProgramClock& clock, UrlOpener openUrl = desktopUrlOpener());
+  Program(UserDialogs& dialogs, ProgramClock& clock, UrlOpener openUrl = desktopUrlOpener());
   ~Program() override;
 
   Session& session() { return session_; }

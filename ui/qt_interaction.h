@@ -1,12 +1,12 @@
 #pragma once
 
-#include "documents/interaction.h"
+#include "ui/user_dialogs.h"
 
 namespace vornix {
 
 // The program's questions and answers as the user sees them: message boxes, file and font
 // dialogs, the system beep, and the focus given to a control of the main window.
-class QtInteraction : public Interaction {
+class QtInteraction : public UserDialogs {
  public:
   void beep() override;
   void message(std::string_view text, MessageIcon icon) override;

@@ -232,7 +232,7 @@ const FieldEntry& pick(vornix::fuzz::Input& input, const std::vector<const Field
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   vornix::fuzz::Input input(data, size);
   vornix::testing::SilentInteraction interaction;
-  vornix::Session session(interaction);
+  vornix::Session session(interaction, interaction);
   vornix::Composer& composer = session.composer();
   while (!input.empty()) {
     switch (input.byte() % 6) {

@@ -7,9 +7,9 @@
 #include <variant>
 
 #include "arguments.h"
-#include "documents/interaction.h"
 #include "events.h"
 #include "failure.h"
+#include "ui/user_dialogs.h"
 
 namespace vornix::scenario {
 
@@ -30,7 +30,7 @@ QString describe(const Answer& answer);
 
 // The scenario's side of every dialog: it records what the program shows as events, answers
 // dialogs from the queued answers, and keeps the strict account that a scenario must settle.
-class ScenarioInteraction : public Interaction {
+class ScenarioInteraction : public UserDialogs {
  public:
   // Looks at the box that the window would show for a message or prompt event: its title, icon
   // and buttons.

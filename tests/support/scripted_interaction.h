@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "documents/interaction.h"
+#include "ui/user_dialogs.h"
 
 namespace vornix::testing {
 
@@ -29,7 +29,7 @@ Event focusEvent(std::string control);
 
 // Answers dialogs from a queue of one-shot answers and records every event. A dialog that finds
 // no answer of its kind, or an answer left over at the end, is a problem the test must see.
-class ScriptedInteraction : public Interaction {
+class ScriptedInteraction : public UserDialogs {
  public:
   struct FileAnswer {
     std::optional<std::string> path;  // nullopt: the dialog is cancelled

@@ -51,7 +51,8 @@ constexpr std::array<const char*, 6> kTyped = {"a", "used", " ", "F5", "x", "b"}
 
 class RandomSession {
  public:
-  explicit RandomSession(std::uint32_t seed) : random_(seed), model_(modelInteraction_) {
+  explicit RandomSession(std::uint32_t seed)
+      : random_(seed), model_(modelInteraction_, modelInteraction_) {
     const std::string autoexec = "alias \"used\" \"slot1\"\r\n";
     const std::string config = "bind \"F5\" \"x\"\r\n";
     for (Session* session : {&window_.program->session(), &model_}) {
