@@ -18,16 +18,6 @@
 #include "support/scripted_interaction.h"
 #include "support/temp_folder.h"
 
-namespace vornix::testing {
-
-void PrintTo(const Event& event, std::ostream* out) {
-  static const char* const kKinds[] = {"beep",        "message",     "prompt", "open-dialog",
-                                       "save-dialog", "font-dialog", "focus"};
-  *out << kKinds[static_cast<int>(event.kind)] << " \"" << event.text << "\"";
-}
-
-}  // namespace vornix::testing
-
 namespace vornix {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,6 +20,9 @@ struct Event {
 
   bool operator==(const Event&) const = default;
 };
+
+// How a failed expectation shows an event: `message "Alias code has been inserted."`.
+void PrintTo(const Event& event, std::ostream* out);
 
 Event beepEvent();
 Event messageEvent(std::string text, MessageIcon icon);
