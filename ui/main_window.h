@@ -54,9 +54,9 @@ class MainWindow : public QMainWindow {
   using FileCommand = void (FileCommands::*)();
 
   void connectCommands();
-  void connectCommand(const QString& name, const std::function<void()>& command);
+  // Throws UnknownName when the window has no menu item or button of that name.
+  void connectCommand(std::string_view name, const std::function<void()>& command);
   void runFileCommand(FileCommand command);
-  void runButtonCommand(const QString& buttonName);
   void chooseFont();
   void showAbout();
   void showHowToUse();
