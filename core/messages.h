@@ -14,6 +14,7 @@ inline constexpr std::string_view kAliasInserted =
 inline constexpr std::string_view kBindInserted = "Bind code has been inserted into config file.";
 inline constexpr std::string_view kChatInserted = "Chat code has been inserted into config file.";
 inline constexpr std::string_view kRadioInserted = "Radio code has been inserted into config file.";
-inline constexpr std::string_view kChatRadioInserted = "Alias code has been inserted into CFG file.";
+inline constexpr std::string_view kChatRadioInserted =
+    "Alias code has been inserted into CFG file.";
 
 }  // namespace vornix::messages

@@ -26,8 +26,7 @@ const std::array<DocumentField, 11>& documentFields() {
       DocumentField{"CommonDialog1",
                     [](const Session& s) { return s.autoexec().currentFileName(); }},
       DocumentField{"CommonDialog2", [](const Session& s) { return s.config().currentFileName(); }},
-      DocumentField{"cancelcheck",
-                    [](const Session& s) { return s.files().cancelcheck(); }},
+      DocumentField{"cancelcheck", [](const Session& s) { return s.files().cancelcheck(); }},
   };
   return kFields;
 }

@@ -14,10 +14,9 @@ class ConflictChecks : public ComposerTest {
     session.config().setText("bind \"f5\" \"buy_mp5\"\r\nbind \"x\" \"say a b c\"\r\n");
   }
 
-  const Event aliasRefusal = messageEvent(std::string(messages::kAliasInUse),
-                                          MessageIcon::Exclamation);
-  const Event keyRefusal = messageEvent(std::string(messages::kKeyInUse),
-                                        MessageIcon::Exclamation);
+  const Event aliasRefusal =
+      messageEvent(std::string(messages::kAliasInUse), MessageIcon::Exclamation);
+  const Event keyRefusal = messageEvent(std::string(messages::kKeyInUse), MessageIcon::Exclamation);
 };
 
 TEST_F(ConflictChecks, ADefinedAliasIsRefusedWhateverItsCase) {
@@ -32,7 +31,8 @@ TEST_F(ConflictChecks, ADefinedAliasIsRefusedWhateverItsCase) {
 }
 
 TEST_F(ConflictChecks, OnlyAWholeNameThatTheGameDefinesCounts) {
-  session.autoexec().setText("alias \"buy_mp5x\" \"y\"\r\n// alias buy_mp5 \"x\"\r\necho buy_mp5\r\n");
+  session.autoexec().setText(
+      "alias \"buy_mp5x\" \"y\"\r\n// alias buy_mp5 \"x\"\r\necho buy_mp5\r\n");
   click("Check6");
   type("alias", "buy_mp5");
   leave("alias");
@@ -65,8 +65,8 @@ TEST_F(ConflictChecks, NoKeyCheckWhileTheAliasStandsRefused) {
 
 // A key whose name only stands inside another line's command is free.
 TEST_F(ConflictChecks, ChatAndRadioKeysLookForTheBindHead) {
-  const std::pair<std::string_view, std::string_view> table[] = {
-      {"Check1", "key2_select"}, {"Check5", "key3_select"}};
+  const std::pair<std::string_view, std::string_view> table[] = {{"Check1", "key2_select"},
+                                                                 {"Check5", "key3_select"}};
   for (const auto& [bindType, selector] : table) {
     Session fresh(ui);
     fresh.config().setText(session.config().text());

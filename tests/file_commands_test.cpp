@@ -32,6 +32,7 @@ namespace vornix {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::contentOf;
 using ::testing::ElementsAre;
 using testing::Event;
 using ::testing::IsEmpty;
@@ -40,14 +41,12 @@ using testing::openDialogEvent;
 using testing::promptEvent;
 using testing::saveDialogEvent;
 using testing::ScriptedInteraction;
-using testing::contentOf;
 using testing::TempFolder;
 
 const std::string kAutoexecPrompt =
     "The current autoexec file has changed.\r\n\r\nWould you like to save the changes?";
 const std::string kConfigPrompt =
     "The current config file has changed.\r\n\r\nWould you like to save the changes?";
-
 
 void put(const std::string& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary)

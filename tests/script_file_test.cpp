@@ -22,11 +22,10 @@ namespace vornix {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::contentOf;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::contentOf;
 using testing::TempFolder;
-
 
 void put(const std::string& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary)

@@ -57,20 +57,19 @@ TEST_F(StartupState, ListsKeepTheirGivenOrder) {
 }
 
 TEST_F(StartupState, FieldsStartEmptyOrZeroWithNoPlaceholders) {
-  for (const auto code : {&ComposerState::weapon_code, &ComposerState::pistol_code,
-                          &ComposerState::clip_code, &ComposerState::kevlar_code,
-                          &ComposerState::conc_code, &ComposerState::he_code,
-                          &ComposerState::nv_code, &ComposerState::directed_code,
-                          &ComposerState::message2, &ComposerState::bind2_code,
-                          &ComposerState::bind3_code, &ComposerState::alerror,
-                          &ComposerState::error, &ComposerState::error2, &ComposerState::error3,
-                          &ComposerState::error4, &ComposerState::search}) {
+  for (const auto code :
+       {&ComposerState::weapon_code, &ComposerState::pistol_code, &ComposerState::clip_code,
+        &ComposerState::kevlar_code, &ComposerState::conc_code, &ComposerState::he_code,
+        &ComposerState::nv_code, &ComposerState::directed_code, &ComposerState::message2,
+        &ComposerState::bind2_code, &ComposerState::bind3_code, &ComposerState::alerror,
+        &ComposerState::error, &ComposerState::error2, &ComposerState::error3,
+        &ComposerState::error4, &ComposerState::search}) {
     EXPECT_EQ((state().*code).text, "");
   }
-  for (const auto cost : {&ComposerState::weapon_cost, &ComposerState::pistol_cost,
-                          &ComposerState::clip_cost, &ComposerState::kevlar_cost,
-                          &ComposerState::conc_cost, &ComposerState::he_cost,
-                          &ComposerState::nv_cost, &ComposerState::total_cost}) {
+  for (const auto cost :
+       {&ComposerState::weapon_cost, &ComposerState::pistol_cost, &ComposerState::clip_cost,
+        &ComposerState::kevlar_cost, &ComposerState::conc_cost, &ComposerState::he_cost,
+        &ComposerState::nv_cost, &ComposerState::total_cost}) {
     EXPECT_EQ((state().*cost).text, "0");
   }
   EXPECT_FALSE(state().Check6.checked || state().Check1.checked || state().Check5.checked);

@@ -20,14 +20,18 @@ class ComposerTest : public ::testing::Test {
   const ComposerState& state() const { return session.composer().state(); }
 
   // Each action must be one the user could take: the control exists, is enabled and takes it.
-  void click(std::string_view control) { ASSERT_TRUE(session.composer().click(control)) << control; }
+  void click(std::string_view control) {
+    ASSERT_TRUE(session.composer().click(control)) << control;
+  }
   void choose(std::string_view control, std::string_view entry) {
     ASSERT_TRUE(session.composer().choose(control, entry)) << control << " / " << entry;
   }
   void type(std::string_view control, std::string text) {
     ASSERT_TRUE(session.composer().type(control, std::move(text))) << control;
   }
-  void leave(std::string_view control) { ASSERT_TRUE(session.composer().leave(control)) << control; }
+  void leave(std::string_view control) {
+    ASSERT_TRUE(session.composer().leave(control)) << control;
+  }
 
   ScriptedInteraction ui;
   Session session{ui};

@@ -2,14 +2,24 @@
 
 namespace vornix::testing {
 
-Event beepEvent() { return {Event::Kind::Beep, "", MessageIcon::None}; }
+Event beepEvent() {
+  return {Event::Kind::Beep, "", MessageIcon::None};
+}
 Event messageEvent(std::string text, MessageIcon icon) {
   return {Event::Kind::Message, std::move(text), icon};
 }
-Event promptEvent(std::string text) { return {Event::Kind::Prompt, std::move(text)}; }
-Event openDialogEvent(std::string preset) { return {Event::Kind::OpenDialog, std::move(preset)}; }
-Event saveDialogEvent(std::string preset) { return {Event::Kind::SaveDialog, std::move(preset)}; }
-Event focusEvent(std::string control) { return {Event::Kind::Focus, std::move(control)}; }
+Event promptEvent(std::string text) {
+  return {Event::Kind::Prompt, std::move(text)};
+}
+Event openDialogEvent(std::string preset) {
+  return {Event::Kind::OpenDialog, std::move(preset)};
+}
+Event saveDialogEvent(std::string preset) {
+  return {Event::Kind::SaveDialog, std::move(preset)};
+}
+Event focusEvent(std::string control) {
+  return {Event::Kind::Focus, std::move(control)};
+}
 
 std::vector<Event> ScriptedInteraction::takeEvents() {
   std::vector<Event> taken;
@@ -36,7 +46,9 @@ std::optional<T> ScriptedInteraction::take(std::string_view dialog) {
   return answer;
 }
 
-void ScriptedInteraction::beep() { events_.push_back(beepEvent()); }
+void ScriptedInteraction::beep() {
+  events_.push_back(beepEvent());
+}
 
 void ScriptedInteraction::message(std::string_view text, MessageIcon icon) {
   events_.push_back(messageEvent(std::string(text), icon));
