@@ -28,7 +28,7 @@ class FileCommands {
   bool exitFlow();
 
   // "1" after the user cancelled the autoexec prompt of New Autoexec File, until New All ends.
-  const std::string& cancelcheck() const { return cancelcheck_; }
+  [[nodiscard]] const std::string& cancelcheck() const { return cancelcheck_; }
 
  private:
   // How the question about a changed document ended.

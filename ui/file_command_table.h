@@ -16,17 +16,17 @@ struct FileCommandEntry {
   std::string_view menuItem;
   std::string_view caption;
   std::string_view shortcut;
-  int menuGroup;
+  int menuGroup = 0;
   // The toolbar button, empty for a command without one: its name, picture from the program's
   // artwork, tool tip (also its accessible name) and left edge on the toolbar.
   std::string_view button;
   std::string_view picture;
   std::string_view toolTip;
-  int toolbarLeft;
+  int toolbarLeft = 0;
   // The "-Click on" line of the How to Use window beside which the button stands too; empty for
   // none.
   std::string_view howToUseLine;
-  void (FileCommands::*run)();
+  void (FileCommands::*run)() = nullptr;
 };
 
 // The program's file commands, in the order of the File menu and the toolbar.

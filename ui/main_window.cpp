@@ -40,6 +40,8 @@ MainWindow::MainWindow(Session& session, Interaction& interaction, UrlOpener ope
   configPane_ = panes.config;
   autoexecPane_->attach(session_.autoexec());
   configPane_->attach(session_.config());
+  // After the layout: the binding finds its controls by name.
+  // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
   binding_ = new FieldBinding(session_.composer(), *this);
   connect(binding_, &FieldBinding::refreshed, this, [this] {
     autoexecPane_->reloadIfChanged();

@@ -27,6 +27,7 @@ class Program : public QObject {
   // window, hidden. `interaction` answers for the user; `openUrl` opens the About
   // window's addresses.
   Program(Interaction& interaction, ProgramClock& clock, UrlOpener openUrl = desktopUrlOpener());
+  Q_DISABLE_COPY_MOVE(Program)
   ~Program() override;
 
   Session& session() { return session_; }
