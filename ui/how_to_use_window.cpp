@@ -38,10 +38,10 @@ struct Line {
 constexpr std::array<Line, 12> kLines = {{
     {24, "Label1", "1. Load your autoexec.cfg file", true},
     {48, "Label2", kClickOn, false},
-    {72, "Label3", "-Find C:\\Sierra\\Half-Life\\cstrike\\autoexec.cfg (by default)", false},
+    {72, "Label3", R"(-Find C:\Sierra\Half-Life\cstrike\autoexec.cfg (by default))", false},
     {112, "Label6", "2. Load your config.cfg file", true},
     {136, "Label5", kClickOn, false},
-    {160, "Label4", "-Find C:\\Sierra\\Half-Life\\cstrike\\config.cfg (by default)", false},
+    {160, "Label4", R"(-Find C:\Sierra\Half-Life\cstrike\config.cfg (by default))", false},
     {192, "Label7", "3. Create your aliases", true},
     {216, "Label8",
      "-Select the tick boxes at the top depending on what you want to bind the alias for - you "

@@ -67,8 +67,8 @@ class ToolbarStrip : public QWidget {
 };
 
 struct ToolbarSwitch {
-  const char* name;
-  const char* caption;
+  const char* name = nullptr;
+  const char* caption = nullptr;
   QRect geometry;
 };
 
@@ -282,10 +282,10 @@ constexpr std::array<TabSpec, kTabCount> kTabs = {{
 }};
 
 struct BottomButton {
-  const char* name;
-  const char* caption;
+  const char* name = nullptr;
+  const char* caption = nullptr;
   QRect geometry;
-  const char* toolTip;
+  const char* toolTip = nullptr;
 };
 
 constexpr std::array<BottomButton, 2> kBottomButtons = {{
