@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::size_t kMiB = 1024 * 1024;
+constexpr std::size_t kMiB = std::size_t{1024} * 1024;
 
 const std::string& script(std::size_t mebibytes) {
   static std::string cached;

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   }
   const std::size_t mebibytes = std::strtoul(argv[1], nullptr, 10);
   const std::string script = vornix::bench::generateScript(mebibytes * 1024 * 1024);
-  std::ofstream(argv[2], std::ios::binary).write(script.data(),
-                                                  static_cast<std::streamsize>(script.size()));
+  std::ofstream(argv[2], std::ios::binary)
+      .write(script.data(), static_cast<std::streamsize>(script.size()));
   return 0;
 }

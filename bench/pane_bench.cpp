@@ -37,7 +37,7 @@
 namespace vornix::bench {
 namespace {
 
-constexpr std::size_t kMiB = 1024 * 1024;
+constexpr std::size_t kMiB = std::size_t{1024} * 1024;
 
 struct Sizes {
   std::size_t insertMib;               // each of the two documents the insertion goes into

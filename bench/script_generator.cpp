@@ -7,12 +7,12 @@ namespace vornix::bench {
 
 std::string generateScript(std::size_t bytes) {
   constexpr std::array<std::string_view, 6> kLines = {
-      "alias \"buy_m4_{}\" \"buy; menuselect 4; menuselect 2; buy; menuselect 6; wait; slot10\" ",
-      "bind \"F{}\" \"buy_m4_{}\"",
-      "bind \"k{}\" \"say_team Enemy spotted on roof - assaulting...\" ",
+      R"(alias "buy_m4_{}" "buy; menuselect 4; menuselect 2; buy; menuselect 6; wait; slot10" )",
+      R"(bind "F{}" "buy_m4_{}")",
+      R"(bind "k{}" "say_team Enemy spotted on roof - assaulting..." )",
       "// round {}: regroup at the base and wait for the bomb carrier",
-      "alias \"+jump_{}\" \"+jump; wait; +duck\"",
-      "bind \"MOUSE2\" \"radio3; menuselect 2; say Hostiles spotted, need assistance!\" ",
+      R"(alias "+jump_{}" "+jump; wait; +duck")",
+      R"(bind "MOUSE2" "radio3; menuselect 2; say Hostiles spotted, need assistance!" )",
   };
   std::string script;
   script.reserve(bytes + 128);

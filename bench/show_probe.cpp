@@ -20,7 +20,7 @@ ShowProbe::ShowProbe(QApplication& application, QString windowName, int idleMs)
 
 // Showing a window runs the event loop for a moment, before the program's own loop has started:
 // the report waits for that loop, so that it can end it.
-void ShowProbe::reportIdle() {
+void ShowProbe::reportIdle() const {
   if (QThread::currentThread()->loopLevel() == 0) {
     QTimer::singleShot(10, this, &ShowProbe::reportIdle);
     return;
@@ -43,7 +43,7 @@ bool ShowProbe::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-int idleMsArgument(int argc, char* argv[], int fallback) {
+int idleMsArgument(int argc, char** argv, int fallback) {
   return argc > 1 ? std::atoi(argv[1]) : fallback;
 }
 

@@ -20,13 +20,13 @@ class ShowProbe : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void reportIdle();
+  void reportIdle() const;
 
   QString windowName_;
   bool shown_ = false;
 };
 
 // The idle time given as the program's first argument, or `fallback`.
-int idleMsArgument(int argc, char* argv[], int fallback);
+int idleMsArgument(int argc, char** argv, int fallback);
 
 }  // namespace vornix::bench

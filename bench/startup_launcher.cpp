@@ -18,6 +18,8 @@
 
 #include "process_figures.h"
 
+// The environment that each started program inherits, declared as POSIX declares it.
+// NOLINTNEXTLINE(readability-redundant-declaration,cppcoreguidelines-avoid-non-const-global-variables)
 extern char** environ;
 
 namespace {

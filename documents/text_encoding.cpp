@@ -1,10 +1,8 @@
 #include "text_encoding.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 namespace vornix {
@@ -56,7 +54,7 @@ Decoded decodeUtf8(std::string_view utf8, std::size_t at) {
   const auto lead = static_cast<unsigned char>(utf8[at]);
   const Decoded itself{lead, 1};
   std::size_t continuation = 0;
-  char32_t value = lead;
+  char32_t value = 0;
   if (lead < 0x80 || lead >= 0xF8 || lead < 0xC0) {
     return itself;
   }
@@ -128,9 +126,16 @@ std::string utf8ToLatin1(std::string_view utf8) {
 }
 
 std::string describeCharacter(char32_t character) {
-  std::array<char, 16> code{};
-  std::snprintf(code.data(), code.size(), "U+%04X", static_cast<unsigned>(character));
-  std::string text(code.data());
+  std::string text = "U+";
+  // At least four hexadecimal digits, upper case.
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  int shift = 28;
+  while (shift > 12 && (character >> static_cast<unsigned>(shift)) == 0) {
+    shift -= 4;
+  }
+  for (; shift >= 0; shift -= 4) {
+    text += kDigits[(character >> static_cast<unsigned>(shift)) & 0xFU];
+  }
   if (character >= 0x20 && character != 0x7F && !(character >= 0x80 && character < 0xA0)) {
     text += " (";
     appendUtf8(text, character);

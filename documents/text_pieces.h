@@ -18,19 +18,20 @@ class TextPieces {
   requires std::convertible_to<const Whole&, std::string_view> TextPieces(const Whole& whole)
       : first_(whole) {}  // NOLINT(google-explicit-constructor)
 
-  std::string_view first() const { return first_; }
-  std::string_view second() const { return second_; }
-  std::size_t size() const { return first_.size() + second_.size(); }
-  bool empty() const { return size() == 0; }
+  [[nodiscard]] std::string_view first() const { return first_; }
+  [[nodiscard]] std::string_view second() const { return second_; }
+  [[nodiscard]] std::size_t size() const { return first_.size() + second_.size(); }
+  [[nodiscard]] bool empty() const { return size() == 0; }
   char operator[](std::size_t at) const {
     return at < first_.size() ? first_[at] : second_[at - first_.size()];
   }
 
   // Up to `count` bytes from `at`, as std::string_view::substr() gives them.
-  std::string copy(std::size_t at = 0, std::size_t count = std::string_view::npos) const;
+  [[nodiscard]] std::string copy(std::size_t at = 0,
+                                 std::size_t count = std::string_view::npos) const;
   // The first of `bytes` at or after `from`, or npos.
-  std::size_t findFirstOf(std::string_view bytes, std::size_t from) const;
-  bool equals(std::string_view other) const;
+  [[nodiscard]] std::size_t findFirstOf(std::string_view bytes, std::size_t from) const;
+  [[nodiscard]] bool equals(std::string_view other) const;
 
  private:
   std::string_view first_;

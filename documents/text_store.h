@@ -32,7 +32,8 @@ class TextStore {
   void layOut(std::string_view first, std::string_view second, std::size_t gap);
 
   // Mutable: joining the text for a reader changes where it lies, not what it is.
-  mutable std::unique_ptr<char[]> buffer_;
+  // Bytes left unset until the text is laid into them, which a std::vector would not allow.
+  mutable std::unique_ptr<char[]> buffer_;  // NOLINT(*-avoid-c-arrays)
   std::size_t capacity_ = 0;
   mutable std::size_t begin_ = 0;     // the text before the gap: [begin_, gapStart_)
   mutable std::size_t gapStart_ = 0;  // the gap: [gapStart_, gapEnd_)

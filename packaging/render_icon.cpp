@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QString>
 #include <QSvgRenderer>
-#include <cstdio>
+#include <iostream>
 #include <span>
 
 namespace {
@@ -18,7 +18,7 @@ namespace {
 constexpr int kFirstSizeArgument = 4;
 
 int Fail(const QString& reason) {
-  std::fprintf(stderr, "vornix_render_icon: %s\n", qPrintable(reason));
+  std::cerr << "vornix_render_icon: " << reason.toStdString() << '\n';
   return 1;
 }
 

@@ -7,13 +7,11 @@ cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 jobs="$(nproc)"
 
-bash scripts/build.sh ci
-# The benchmarks build in the same tree, and the suite starts each of them once on tiny sizes
-# (label bench): a smoke run that shows they still build and start. Their figures come from
+# The ci build with the benchmarks: the suite also starts each of them once on tiny sizes (label
+# bench), a smoke run that shows they still build and start. Their figures come from
 # scripts/bench.sh.
-cmake --preset ci -DVORNIX_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build --preset ci
-ctest --preset ci --parallel "$jobs"
+bash scripts/build.sh bench
+ctest --preset bench --parallel "$jobs"
 
 bash scripts/build.sh sanitize
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \

@@ -59,9 +59,8 @@ TEST_F(ChatRadio, ATopicReplacesTheListAndKeepsTheChosenMessage) {
 TEST_F(ChatRadio, TopicListSizes) {
   click("pre_option");
   const std::pair<std::string_view, std::size_t> table[] = {
-      {"Enemy Spotted", 10U}, {"Fallback", 4U},          {"Take the Lead", 8U},
-      {"Need Assistance", 9U}, {"Humorous Insults", 22U}, {"Questions", 4U},
-      {"Misc", 5U},           {"None Selected", 0U}};
+      {"Enemy Spotted", 10U},    {"Fallback", 4U},  {"Take the Lead", 8U}, {"Need Assistance", 9U},
+      {"Humorous Insults", 22U}, {"Questions", 4U}, {"Misc", 5U},          {"None Selected", 0U}};
   for (const auto& [topic, size] : table) {
     choose("topic_select", topic);
     EXPECT_EQ(state().message_select.entries.size(), size) << topic;

@@ -96,8 +96,8 @@ TEST(Console, CountsLinesByLfAndCharactersNotBytes) {
 
 TEST(Console, FindsALineByItsNumber) {
   const std::string_view text = "a\r\nb\rc\nlast";
-  for (const auto& [line, expected] : {std::pair{1U, "a"}, std::pair{2U, "b\rc"},
-                                       std::pair{3U, "last"}, std::pair{9U, ""}}) {
+  for (const auto& [line, expected] :
+       {std::pair{1U, "a"}, std::pair{2U, "b\rc"}, std::pair{3U, "last"}, std::pair{9U, ""}}) {
     const LineSpan span = lineSpan(text, line);
     EXPECT_EQ(text.substr(span.begin, span.end - span.begin), expected) << line;
   }

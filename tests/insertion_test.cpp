@@ -11,7 +11,8 @@ using ::testing::IsEmpty;
 
 constexpr std::string_view kOldAutoexec = "echo old\r\n";
 constexpr std::string_view kOldConfig = "bind \"q\" \"quit\"\r\n";
-constexpr std::string_view kBuys = "buy; menuselect 3; menuselect 1; buy; menuselect 8; menuselect 2; ";
+constexpr std::string_view kBuys =
+    "buy; menuselect 3; menuselect 1; buy; menuselect 8; menuselect 2; ";
 
 class Insertion : public ComposerTest {
  protected:
@@ -84,7 +85,9 @@ struct Combination {
 
 class Combinations : public Insertion, public ::testing::WithParamInterface<Combination> {};
 
-Event confirmation(std::string_view text) { return messageEvent(std::string(text), MessageIcon::Information); }
+Event confirmation(std::string_view text) {
+  return messageEvent(std::string(text), MessageIcon::Information);
+}
 
 TEST_P(Combinations, WritesTheExactLinesAndResetsTheTabs) {
   const Combination& c = GetParam();
@@ -108,32 +111,61 @@ TEST_P(Combinations, WritesTheExactLinesAndResetsTheTabs) {
 INSTANTIATE_TEST_SUITE_P(
     EveryBindType, Combinations,
     ::testing::Values(
-        Combination{"WeaponsOnly", true, false, false,
-                    R"(alias "buy_mp5" "buy; menuselect 3; menuselect 1; buy; menuselect 8; menuselect 2; wait; slot10; wait; slot10" )",
-                    "bind \"F5\" \"buy_mp5\"\r\n",
-                    {confirmation(messages::kAliasInserted), confirmation(messages::kBindInserted)}},
-        Combination{"ChatOnly", false, true, false, "",
+        Combination{
+            "WeaponsOnly",
+            true,
+            false,
+            false,
+            R"(alias "buy_mp5" "buy; menuselect 3; menuselect 1; buy; menuselect 8; menuselect 2; wait; slot10; wait; slot10" )",
+            "bind \"F5\" \"buy_mp5\"\r\n",
+            {confirmation(messages::kAliasInserted), confirmation(messages::kBindInserted)}},
+        Combination{"ChatOnly",
+                    false,
+                    true,
+                    false,
+                    "",
                     "\r\nbind \"F6\" \"say_team hello\" ",
                     {confirmation(messages::kChatInserted)}},
-        Combination{"RadioOnly", false, false, true, "",
+        Combination{"RadioOnly",
+                    false,
+                    false,
+                    true,
+                    "",
                     "\r\nbind \"F7\" \"radio1; menuselect 1\" ",
                     {confirmation(messages::kRadioInserted)}},
-        Combination{"WeaponsAndChat", true, true, false,
-                    R"(alias "buy_mp5" "buy; menuselect 3; menuselect 1; buy; menuselect 8; menuselect 2; menuselect 0; say_team hello; wait; slot10; wait; slot10" )",
-                    "\r\nbind \"F5\" \"buy_mp5\"",
-                    {confirmation(messages::kAliasInserted), confirmation(messages::kBindInserted)}},
-        Combination{"WeaponsAndRadio", true, false, true,
-                    R"(alias "buy_mp5" "buy; menuselect 3; menuselect 1; buy; menuselect 8; menuselect 2; radio1; menuselect 1; wait; slot10; wait; slot10")",
-                    "\r\nbind \"F5\" \"buy_mp5\"",
-                    {confirmation(messages::kAliasInserted), confirmation(messages::kBindInserted)}},
-        Combination{"ChatAndRadio", false, true, true, "",
-                    "\r\nbind \"F6\" \"say_team hello; radio1; menuselect 1; wait; slot10; wait; slot10\"",
-                    {confirmation(messages::kChatRadioInserted)}},
-        Combination{"WeaponsChatAndRadio", true, true, true,
-                    R"(alias "buy_mp5" "buy; menuselect 3; menuselect 1; buy; menuselect 8; menuselect 2; say_team hello; radio1; menuselect 1; wait; slot10; wait; slot10")",
-                    "\r\nbind \"F5\" \"buy_mp5\"",
-                    {messageEvent(std::string(messages::kAliasInserted), MessageIcon::None),
-                     confirmation(messages::kBindInserted)}}),
+        Combination{
+            "WeaponsAndChat",
+            true,
+            true,
+            false,
+            R"(alias "buy_mp5" "buy; menuselect 3; menuselect 1; buy; menuselect 8; menuselect 2; menuselect 0; say_team hello; wait; slot10; wait; slot10" )",
+            "\r\nbind \"F5\" \"buy_mp5\"",
+            {confirmation(messages::kAliasInserted), confirmation(messages::kBindInserted)}},
+        Combination{
+            "WeaponsAndRadio",
+            true,
+            false,
+            true,
+            R"(alias "buy_mp5" "buy; menuselect 3; menuselect 1; buy; menuselect 8; menuselect 2; radio1; menuselect 1; wait; slot10; wait; slot10")",
+            "\r\nbind \"F5\" \"buy_mp5\"",
+            {confirmation(messages::kAliasInserted), confirmation(messages::kBindInserted)}},
+        Combination{
+            "ChatAndRadio",
+            false,
+            true,
+            true,
+            "",
+            "\r\nbind \"F6\" \"say_team hello; radio1; menuselect 1; wait; slot10; wait; slot10\"",
+            {confirmation(messages::kChatRadioInserted)}},
+        Combination{
+            "WeaponsChatAndRadio",
+            true,
+            true,
+            true,
+            R"(alias "buy_mp5" "buy; menuselect 3; menuselect 1; buy; menuselect 8; menuselect 2; say_team hello; radio1; menuselect 1; wait; slot10; wait; slot10")",
+            "\r\nbind \"F5\" \"buy_mp5\"",
+            {messageEvent(std::string(messages::kAliasInserted), MessageIcon::None),
+             confirmation(messages::kBindInserted)}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Insertion, NothingTickedOnlyBeeps) {
@@ -231,7 +263,8 @@ TEST_P(TypedTextRefusal, RefusesWhatWouldBreakTheLine) {
   if (t.message.empty()) {
     return;
   }
-  EXPECT_EQ(state().weapon_code.text, t.control == "message" ? "" : "buy; menuselect 3; menuselect 1; ");
+  EXPECT_EQ(state().weapon_code.text,
+            t.control == "message" ? "" : "buy; menuselect 3; menuselect 1; ");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,8 +298,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedText{"AliasStartingBeyondAscii", "alias", "\u00e9quipe",
                   "The alias name cannot start with U+00E9 (\u00e9): the game passes over such a "
                   "character at the start of a name."},
-        TypedText{"AliasBeyondAsciiInside", "alias", "\u00e9qu\u00e9", "The alias name cannot start "
-                  "with U+00E9 (\u00e9): the game passes over such a character at the start of a name."},
+        TypedText{
+            "AliasBeyondAsciiInside", "alias", "\u00e9qu\u00e9",
+            "The alias name cannot start "
+            "with U+00E9 (\u00e9): the game passes over such a character at the start of a name."},
         TypedText{"AliasAccentedInside", "alias", "equip\u00e9", ""},
         TypedText{"AliasNamedLikeAGameCommand", "alias", "Buy",
                   "The alias name Buy is the name of a game command: the alias would never run as "
@@ -343,7 +378,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         InUseAtInsert{"WeaponsOnly", true, false, false, "alias buy_mp5 x", messages::kAliasInUse},
         InUseAtInsert{"WeaponsAndChat", true, true, false, "bind f5 x", messages::kKeyInUse},
-        InUseAtInsert{"WeaponsAndRadio", true, false, true, "alias BUY_MP5 x", messages::kAliasInUse},
+        InUseAtInsert{"WeaponsAndRadio", true, false, true, "alias BUY_MP5 x",
+                      messages::kAliasInUse},
         InUseAtInsert{"AllThree", true, true, true, "alias t \"bind F5 x\"", messages::kKeyInUse},
         InUseAtInsert{"ChatOnly", false, true, false, "bind F6 x", messages::kKeyInUse},
         InUseAtInsert{"RadioOnly", false, false, true, "bind F7 x", messages::kKeyInUse},
@@ -387,8 +423,8 @@ TEST_F(Insertion, APredefinedMessageIsWrittenSoThatTheGameSaysItWhole) {
   leave("key2_select");
   click("ins");
   EXPECT_THAT(ui.takeEvents(), ElementsAre(confirmation(messages::kChatInserted)));
-  EXPECT_TRUE(session.config().text().ends_with(
-      "bind \"k\" \"say I had to do it. You understand. :-)\" "));
+  EXPECT_TRUE(
+      session.config().text().ends_with("bind \"k\" \"say I had to do it. You understand. :-)\" "));
 }
 
 TEST_F(Insertion, ATypedDirectionNamesTheChatCommand) {
@@ -407,18 +443,18 @@ TEST_F(Insertion, ATypedDirectionNamesTheChatCommand) {
 TEST_F(Insertion, WeaponsAloneRechecksTheScriptsAsTheyAreNow) {
   session.autoexec().setText("alias \"buy_mp5\" \"x\"\r\n");
   prepare(true, false, false);
-  EXPECT_THAT(ui.takeEvents(),
-              ElementsAre(messageEvent(std::string(messages::kAliasInUse), MessageIcon::Exclamation),
-                          focusEvent("alias")));
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(messageEvent(std::string(messages::kAliasInUse),
+                                                        MessageIcon::Exclamation),
+                                           focusEvent("alias")));
   session.autoexec().setText("");
   session.config().setText("bind \"F5\" \"other\"\r\n");
   click("ins");
-  EXPECT_THAT(ui.takeEvents(),
-              ElementsAre(messageEvent(std::string(messages::kKeyInUse), MessageIcon::Exclamation)));
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(messageEvent(std::string(messages::kKeyInUse),
+                                                        MessageIcon::Exclamation)));
   session.config().setText("");
   click("ins");
-  EXPECT_THAT(ui.takeEvents(),
-              ElementsAre(confirmation(messages::kAliasInserted), confirmation(messages::kBindInserted)));
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(confirmation(messages::kAliasInserted),
+                                           confirmation(messages::kBindInserted)));
   EXPECT_EQ(session.config().text(), "bind \"F5\" \"buy_mp5\"\r\n");
 }
 

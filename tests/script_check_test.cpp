@@ -12,7 +12,6 @@
 namespace vornix::console {
 namespace {
 
-
 struct KeyCase {
   std::string_view name;
   std::string autoexec;

@@ -32,7 +32,8 @@ TEST_F(Switches, WeaponsWinThenChatThenRadio) {
     for (const std::string_view name : clicks) {
       ASSERT_TRUE(fresh.composer().click(name));
     }
-    EXPECT_EQ(activeKeySelectors(fresh.composer().state()), expected) << clicks.size() << " clicks ending in " << clicks.back();
+    EXPECT_EQ(activeKeySelectors(fresh.composer().state()), expected)
+        << clicks.size() << " clicks ending in " << clicks.back();
   }
 }
 
@@ -57,8 +58,8 @@ TEST_F(Switches, UntickingWeaponsDisablesAndClearsItsTab) {
   EXPECT_EQ(state().weapon_select.text, kNoneSelected);
   EXPECT_EQ(state().weapon_code.text, "");
   EXPECT_EQ(state().total_cost.text, "0");
-  EXPECT_FALSE(state().alias.enabled || state().weapon_select.enabled ||
-               state().Command1.enabled || state().kevlar_cost.enabled);
+  EXPECT_FALSE(state().alias.enabled || state().weapon_select.enabled || state().Command1.enabled ||
+               state().kevlar_cost.enabled);
   EXPECT_EQ(activeKeySelectors(state()), "---");
 }
 

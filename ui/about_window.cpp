@@ -28,9 +28,9 @@ enum class Kind { Label, Wrapping, WebLink, MailLink };
 // A label with no size fits its text; one that `follows` another on its line starts no earlier
 // than where the other's text ends, however wide the platform's font draws it.
 struct AboutLabel {
-  Kind kind;
-  const char* name;
-  const char* text;
+  Kind kind = Kind::Label;
+  const char* name = nullptr;
+  const char* text = nullptr;
   QRect geometry;
   const char* follows = nullptr;
 };

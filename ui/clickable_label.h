@@ -13,7 +13,7 @@ class ClickableLabel : public QLabel {
   ClickableLabel(const QString& text, QString address, QWidget* parent);
 
   // Where the link leads.
-  const QString& address() const { return address_; }
+  [[nodiscard]] const QString& address() const { return address_; }
   // Follows the link, as a click does.
   void activate();
 

@@ -22,7 +22,7 @@ class DocumentPane : public QPlainTextEdit {
   // Shows the document's text anew if the program changed it since the pane last showed it.
   void reloadIfChanged();
   // Whether the lines of the program's last insertion are marked: until the next edit.
-  bool hasInsertionMark() const;
+  [[nodiscard]] bool hasInsertionMark() const;
   // Selects the document's bytes [from, to) and scrolls them into view.
   void selectBytes(std::size_t from, std::size_t to);
 

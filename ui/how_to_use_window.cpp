@@ -7,11 +7,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "ui/artwork.h"
 #include "ui/picture_button.h"
+#include "ui/unknown_name.h"
 #include "ui/window_style.h"
 
 namespace vornix {
@@ -35,10 +38,10 @@ struct Line {
 constexpr std::array<Line, 12> kLines = {{
     {24, "Label1", "1. Load your autoexec.cfg file", true},
     {48, "Label2", kClickOn, false},
-    {72, "Label3", "-Find C:\\Sierra\\Half-Life\\cstrike\\autoexec.cfg (by default)", false},
+    {72, "Label3", R"(-Find C:\Sierra\Half-Life\cstrike\autoexec.cfg (by default))", false},
     {112, "Label6", "2. Load your config.cfg file", true},
     {136, "Label5", kClickOn, false},
-    {160, "Label4", "-Find C:\\Sierra\\Half-Life\\cstrike\\config.cfg (by default)", false},
+    {160, "Label4", R"(-Find C:\Sierra\Half-Life\cstrike\config.cfg (by default))", false},
     {192, "Label7", "3. Create your aliases", true},
     {216, "Label8",
      "-Select the tick boxes at the top depending on what you want to bind the alias for - you "
@@ -51,18 +54,28 @@ constexpr std::array<Line, 12> kLines = {{
     {376, "Label12", kClickOn, false},
 }};
 
-// The buttons stand in the gap of the "-Click on" lines.
-struct Shortcut {
-  const char* name;
-  const char* line;
-  int top;
-};
+// A command's button stands in the gap of its "-Click on" line, this much above the line's text.
+constexpr int kButtonRise = 8;
 
-constexpr std::array<Shortcut, 3> kShortcuts = {{
-    {"openauto", "Label2", 40},
-    {"openconfig", "Label5", 128},
-    {"saveproject", "Label12", 368},
-}};
+// Throws UnknownName for a command whose line is not one of the "-Click on" lines, or that has no
+// button to show there.
+void requireClickOnLines(std::span<const FileCommandEntry> commands) {
+  for (const FileCommandEntry& command : commands) {
+    if (command.howToUseLine.empty()) {
+      continue;
+    }
+    const bool isClickOnLine = std::any_of(kLines.begin(), kLines.end(), [&](const Line& line) {
+      return line.name == command.howToUseLine && line.text == std::string_view(kClickOn);
+    });
+    if (!isClickOnLine) {
+      throw UnknownName("How to Use line", command.howToUseLine);
+    }
+    if (command.button.empty()) {
+      throw UnknownName("toolbar button for the How to Use line", command.howToUseLine);
+    }
+  }
+}
+
 // The buttons stand in the middle of the blanks after "-Click on", wherever the instructions' font
 // puts them, so that they cover none of the words.
 int gapCentre() {
@@ -95,7 +108,7 @@ QRect placeOnScreen() {
 
 }  // namespace
 
-HowToUseWindow::HowToUseWindow()
+HowToUseWindow::HowToUseWindow(std::span<const FileCommandEntry> commands)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint) {
@@ -103,6 +116,7 @@ HowToUseWindow::HowToUseWindow()
   setWindowTitle(QStringLiteral("How to Use"));
   setWindowIcon(programIcon());
   setFont(controlFont());
+  requireClickOnLines(commands);
 
   // Lines that follow one another closely would overlap if each took all the height it wants.
   for (std::size_t i = 0; i < kLines.size(); ++i) {
@@ -116,12 +130,12 @@ HowToUseWindow::HowToUseWindow()
     label->setGeometry(kLeft, line.top, kTextWidth,
                        std::min(label->heightForWidth(kTextWidth), next - line.top));
     // Each button comes right after its line, so that a screen reader reads them together.
-    for (const Shortcut& shortcut : kShortcuts) {
-      if (std::string_view(shortcut.line) == line.name) {
+    for (const FileCommandEntry& command : commands) {
+      if (command.howToUseLine == line.name) {
         QToolButton* button =
-            makeFileCommandButton(this, shortcut.name, QPoint(gapCentre() - 12, shortcut.top));
-        const QString name = QLatin1String(shortcut.name);
-        connect(button, &QToolButton::clicked, this, [this, name] { emit commandClicked(name); });
+            makeFileCommandButton(this, command, QPoint(gapCentre() - 12, line.top - kButtonRise));
+        connect(button, &QToolButton::clicked, this,
+                [this, &command] { emit commandClicked(command); });
       }
     }
   }

@@ -1,19 +1,23 @@
 #pragma once
 
 #include <QWidget>
+#include <span>
+
+#include "ui/file_command_table.h"
 
 namespace vornix {
 
-// `howtouse`: the numbered instructions, with three buttons that run the main window's commands.
+// `howtouse`: the numbered instructions, with the buttons of the file commands whose rows name
+// one of its "-Click on" lines. Throws UnknownName for a row that names another line.
 class HowToUseWindow : public QWidget {
   Q_OBJECT
 
  public:
-  HowToUseWindow();
+  explicit HowToUseWindow(std::span<const FileCommandEntry> commands);
 
  signals:
-  // One of the picture buttons, by the name of the toolbar button it stands for.
-  void commandClicked(const QString& buttonName);
+  // The picture button of that command.
+  void commandClicked(const vornix::FileCommandEntry& command);
   // Closed with its close box: the next showing creates the window afresh.
   void discarded();
 

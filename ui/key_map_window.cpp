@@ -97,6 +97,8 @@ KeyMapWindow::KeyMapWindow(const Session& session, QWidget* parent)
   auto* board = new QWidget(this);
   addKeys(board);
   layout->addWidget(board);
+  // After the keys, so that it follows them in the window's order.
+  // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
   details_ = new QLabel(this);
   details_->setObjectName(QStringLiteral("details"));
   layout->addWidget(details_);

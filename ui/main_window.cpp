@@ -13,42 +13,17 @@
 #include "ui/about_window.h"
 #include "ui/document_pane.h"
 #include "ui/field_binding.h"
+#include "ui/file_command_table.h"
 #include "ui/how_to_use_window.h"
 #include "ui/key_map_window.h"
 #include "ui/main_window_layout.h"
 #include "ui/pane_font.h"
+#include "ui/qt_text.h"
 #include "ui/script_check_window.h"
+#include "ui/unknown_name.h"
 
 namespace vornix {
 namespace {
-
-// The commands on the documents, by the menu item or button that runs them. The How to Use
-// window's buttons bear the names of the toolbar buttons they stand for.
-struct FileCommandEntry {
-  const char* name;
-  void (FileCommands::*command)();
-};
-
-constexpr std::array<FileCommandEntry, 18> kFileCommands = {{
-    {"mnunew", &FileCommands::newAll},
-    {"newproject", &FileCommands::newAll},
-    {"mnunewauto", &FileCommands::newAutoexec},
-    {"newauto", &FileCommands::newAutoexec},
-    {"mnunewconfig", &FileCommands::newConfig},
-    {"newconfig", &FileCommands::newConfig},
-    {"mnuopen", &FileCommands::openAutoexec},
-    {"openauto", &FileCommands::openAutoexec},
-    {"mnuopen2", &FileCommands::openConfig},
-    {"openconfig", &FileCommands::openConfig},
-    {"mnuproject", &FileCommands::saveAll},
-    {"saveproject", &FileCommands::saveAll},
-    {"mnusave3", &FileCommands::saveAutoexec},
-    {"Command7", &FileCommands::saveAutoexec},
-    {"mnusave4", &FileCommands::saveConfig},
-    {"saveconfig", &FileCommands::saveConfig},
-    {"mnusave", &FileCommands::saveAutoexecAs},
-    {"mnnusave2", &FileCommands::saveConfigAs},
-}};
 
 struct WindowCommandEntry {
   const char* name;
@@ -60,11 +35,13 @@ struct WindowCommandEntry {
 MainWindow::MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl)
     : session_(session), dialogs_(dialogs), openUrl_(std::move(openUrl)) {
   setObjectName(QStringLiteral("Form1"));
-  const MainWindowPanes panes = buildMainWindowLayout(*this);
+  const MainWindowPanes panes = buildMainWindowLayout(*this, fileCommandTable());
   autoexecPane_ = panes.autoexec;
   configPane_ = panes.config;
   autoexecPane_->attach(session_.autoexec());
   configPane_->attach(session_.config());
+  // After the layout: the binding finds its controls by name.
+  // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
   binding_ = new FieldBinding(session_.composer(), *this);
   connect(binding_, &FieldBinding::refreshed, this, [this] {
     autoexecPane_->reloadIfChanged();
@@ -80,9 +57,12 @@ MainWindow::MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl
 MainWindow::~MainWindow() = default;
 
 void MainWindow::connectCommands() {
-  for (const FileCommandEntry& entry : kFileCommands) {
-    connectCommand(QLatin1String(entry.name),
-                   [this, command = entry.command] { runFileCommand(command); });
+  for (const FileCommandEntry& entry : fileCommandTable()) {
+    const auto run = [this, command = entry.run] { runFileCommand(command); };
+    connectCommand(entry.menuItem, run);
+    if (!entry.button.empty()) {
+      connectCommand(entry.button, run);
+    }
   }
   static constexpr std::array<WindowCommandEntry, 6> kWindowCommands = {{
       {"mnuexit", &MainWindow::exitProgram},
@@ -93,29 +73,22 @@ void MainWindow::connectCommands() {
       {"mnuabout", &MainWindow::showAbout},
   }};
   for (const WindowCommandEntry& entry : kWindowCommands) {
-    connectCommand(QLatin1String(entry.name),
-                   [this, command = entry.command] { (this->*command)(); });
+    connectCommand(entry.name, [this, command = entry.command] { (this->*command)(); });
   }
 }
 
-void MainWindow::connectCommand(const QString& name, const std::function<void()>& command) {
-  if (auto* action = findChild<QAction*>(name)) {
+void MainWindow::connectCommand(std::string_view name, const std::function<void()>& command) {
+  if (auto* action = findChild<QAction*>(toQString(name))) {
     connect(action, &QAction::triggered, this, command);
-  } else if (auto* button = findChild<QAbstractButton*>(name)) {
+  } else if (auto* button = findChild<QAbstractButton*>(toQString(name))) {
     connect(button, &QAbstractButton::clicked, this, command);
+  } else {
+    throw UnknownName("menu item or button of the main window", name);
   }
 }
 
 void MainWindow::runFileCommand(FileCommand command) {
   binding_->run([this, command] { (session_.files().*command)(); });
-}
-
-void MainWindow::runButtonCommand(const QString& buttonName) {
-  for (const FileCommandEntry& entry : kFileCommands) {
-    if (buttonName == QLatin1String(entry.name)) {
-      runFileCommand(entry.command);
-    }
-  }
 }
 
 // The control's window becomes the active one too: a refusal may come from a tool window's click.
@@ -169,8 +142,9 @@ void MainWindow::showAbout() {
 
 void MainWindow::showHowToUse() {
   if (howToUse_ == nullptr) {
-    howToUse_ = std::make_unique<HowToUseWindow>();
-    connect(howToUse_.get(), &HowToUseWindow::commandClicked, this, &MainWindow::runButtonCommand);
+    howToUse_ = std::make_unique<HowToUseWindow>(fileCommandTable());
+    connect(howToUse_.get(), &HowToUseWindow::commandClicked, this,
+            [this](const FileCommandEntry& command) { runFileCommand(command.run); });
     connect(howToUse_.get(), &HowToUseWindow::discarded, this,
             [this] { howToUse_.release()->deleteLater(); });
   }
@@ -256,8 +230,7 @@ void MainWindow::takeKeyFromMap(const QString& selectorText) {
   if (!selector) {
     return;
   }
-  showTabOf(findChild<QWidget*>(
-      QString::fromUtf8(selector->data(), static_cast<qsizetype>(selector->size()))));
+  showTabOf(findChild<QWidget*>(toQString(*selector)));
   binding_->run([&composer, &selector, &selectorText] {
     composer.type(*selector, selectorText.toStdString());
     composer.leave(*selector);

@@ -27,6 +27,7 @@ class MainWindow : public QMainWindow {
 
  public:
   MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl);
+  Q_DISABLE_COPY_MOVE(MainWindow)
   ~MainWindow() override;
 
   // Gives a control of the window the focus, as the program does after a refusal.
@@ -34,11 +35,11 @@ class MainWindow : public QMainWindow {
   void showCentred();
 
   // The auxiliary windows, once shown and until closed with their close box.
-  AboutWindow* aboutWindow() const;
-  HowToUseWindow* howToUseWindow() const;
+  [[nodiscard]] AboutWindow* aboutWindow() const;
+  [[nodiscard]] HowToUseWindow* howToUseWindow() const;
   // The tool windows, likewise.
-  KeyMapWindow* keyMapWindow() const;
-  ScriptCheckWindow* scriptCheckWindow() const;
+  [[nodiscard]] KeyMapWindow* keyMapWindow() const;
+  [[nodiscard]] ScriptCheckWindow* scriptCheckWindow() const;
 
   // The Exit command: asks about unsaved changes and, unless the user cancels, ends the program.
   void exitProgram();
@@ -54,9 +55,9 @@ class MainWindow : public QMainWindow {
   using FileCommand = void (FileCommands::*)();
 
   void connectCommands();
-  void connectCommand(const QString& name, const std::function<void()>& command);
+  // Throws UnknownName when the window has no menu item or button of that name.
+  void connectCommand(std::string_view name, const std::function<void()>& command);
   void runFileCommand(FileCommand command);
-  void runButtonCommand(const QString& buttonName);
   void chooseFont();
   void showAbout();
   void showHowToUse();

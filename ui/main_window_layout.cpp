@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -17,14 +18,17 @@
 #include <array>
 #include <limits>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/loadout.h"
 #include "ui/artwork.h"
 #include "ui/choice_list.h"
 #include "ui/document_pane.h"
+#include "ui/file_command_table.h"
 #include "ui/label_fit.h"
 #include "ui/picture_button.h"
+#include "ui/qt_text.h"
 #include "ui/tab_control.h"
 #include "ui/window_style.h"
 
@@ -63,26 +67,9 @@ class ToolbarStrip : public QWidget {
   }
 };
 
-// Three groups (new, open, save) with small gaps between them.
-struct ToolbarButton {
-  const char* name;
-  int left;
-};
-
-constexpr std::array<ToolbarButton, 8> kToolbarButtons = {{
-    {"newproject", 8},
-    {"newauto", 32},
-    {"newconfig", 56},
-    {"openauto", 88},
-    {"openconfig", 112},
-    {"saveproject", 144},
-    {"Command7", 168},
-    {"saveconfig", 192},
-}};
-
 struct ToolbarSwitch {
-  const char* name;
-  const char* caption;
+  const char* name = nullptr;
+  const char* caption = nullptr;
   QRect geometry;
 };
 
@@ -291,10 +278,10 @@ constexpr std::array<TabSpec, kTabCount> kTabs = {{
 }};
 
 struct BottomButton {
-  const char* name;
-  const char* caption;
+  const char* name = nullptr;
+  const char* caption = nullptr;
   QRect geometry;
-  const char* toolTip;
+  const char* toolTip = nullptr;
 };
 
 constexpr std::array<BottomButton, 2> kBottomButtons = {{
@@ -309,30 +296,17 @@ struct MenuItem {
   const char* shortcut = nullptr;
 };
 
+// The File menu starts with the file commands; the other items follow them.
 struct MenuSpec {
   const char* name;
   const char* caption;
+  bool startsWithFileCommands;
   std::span<const MenuItem> items;
 };
 
 constexpr MenuItem kSeparator{nullptr, nullptr};
 
-constexpr std::array<MenuItem, 17> kFileMenu = {{
-    {"mnunew", "&New All", "Ctrl+N"},
-    kSeparator,
-    {"mnunewauto", "New A&utoexec File"},
-    {"mnunewconfig", "New C&onfig File"},
-    kSeparator,
-    {"mnuopen", "Open Au&toexec File"},
-    {"mnuopen2", "Open &Config File"},
-    kSeparator,
-    {"mnuproject", "Save A&ll", "Ctrl+S"},
-    kSeparator,
-    {"mnusave3", "Sa&ve Autoexec"},
-    {"mnusave4", "Sav&e Config"},
-    kSeparator,
-    {"mnusave", "Save Autoexec &As"},
-    {"mnnusave2", "Save Con&fig As"},
+constexpr std::array<MenuItem, 2> kFileMenuEnd = {{
     kSeparator,
     {"mnuexit", "E&xit"},
 }};
@@ -351,35 +325,55 @@ constexpr std::array<MenuItem, 3> kHelpMenu = {{
 }};
 
 const std::array<MenuSpec, 3> kMenus = {{
-    {"mnufile", "&File", kFileMenu},
-    {"mnuview", "&View", kViewMenu},
-    {"mnuhelp", "&Help", kHelpMenu},
+    {"mnufile", "&File", true, kFileMenuEnd},
+    {"mnuview", "&View", false, kViewMenu},
+    {"mnuhelp", "&Help", false, kHelpMenu},
 }};
 
-void buildMenus(QMainWindow& window) {
+void addMenuItem(QMenu& menu, std::string_view name, std::string_view caption,
+                 std::string_view shortcut) {
+  QAction* action = menu.addAction(toQString(caption));
+  action->setObjectName(toQString(name));
+  if (!shortcut.empty()) {
+    action->setShortcut(QKeySequence(toQString(shortcut)));
+  }
+}
+
+void addFileCommands(QMenu& menu, std::span<const FileCommandEntry> commands) {
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const FileCommandEntry& command = commands[i];
+    if (i > 0 && command.menuGroup != commands[i - 1].menuGroup) {
+      menu.addSeparator();
+    }
+    addMenuItem(menu, command.menuItem, command.caption, command.shortcut);
+  }
+}
+
+void buildMenus(QMainWindow& window, std::span<const FileCommandEntry> commands) {
   for (const MenuSpec& spec : kMenus) {
     QMenu* menu = window.menuBar()->addMenu(QString::fromUtf8(spec.caption));
     menu->setObjectName(QLatin1String(spec.name));
+    if (spec.startsWithFileCommands) {
+      addFileCommands(*menu, commands);
+    }
     for (const MenuItem& item : spec.items) {
       if (item.name == nullptr) {
         menu->addSeparator();
         continue;
       }
-      QAction* action = menu->addAction(QString::fromUtf8(item.caption));
-      action->setObjectName(QLatin1String(item.name));
-      if (item.shortcut != nullptr) {
-        action->setShortcut(QKeySequence(QLatin1String(item.shortcut)));
-      }
+      addMenuItem(*menu, item.name, item.caption, item.shortcut != nullptr ? item.shortcut : "");
     }
   }
 }
 
-QWidget* buildToolbar(QWidget* client) {
+QWidget* buildToolbar(QWidget* client, std::span<const FileCommandEntry> commands) {
   auto* strip = new ToolbarStrip(client);
   strip->setObjectName(QStringLiteral("Picture2"));
   strip->setGeometry(0, 0, kClientSize.width(), 35);
-  for (const ToolbarButton& button : kToolbarButtons) {
-    makeFileCommandButton(strip, button.name, QPoint(button.left, 5));
+  for (const FileCommandEntry& command : commands) {
+    if (!command.button.empty()) {
+      makeFileCommandButton(strip, command, QPoint(command.toolbarLeft, 5));
+    }
   }
   for (const ToolbarSwitch& spec : kSwitches) {
     auto* box = new QCheckBox(QString::fromUtf8(spec.caption), strip);
@@ -492,21 +486,22 @@ void buildTab(TabControl& tabs, const TabSpec& spec) {
 
 }  // namespace
 
-MainWindowPanes buildMainWindowLayout(QMainWindow& window) {
+MainWindowPanes buildMainWindowLayout(QMainWindow& window,
+                                      std::span<const FileCommandEntry> commands) {
   window.setWindowTitle(QStringLiteral("Vornix - Beta v0.3"));
   window.setWindowIcon(programIcon());
   window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                         Qt::WindowCloseButtonHint);
   window.setFont(controlFont());
-  buildMenus(window);
+  buildMenus(window, commands);
 
   auto* client = new Backdrop(&window);
   client->setFixedSize(kClientSize);
   window.setCentralWidget(client);
   window.layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  QWidget* toolbar = buildToolbar(client);
+  QWidget* toolbar = buildToolbar(client, commands);
   auto* tabs = new TabControl(client, kTabControl, kTabCount);
   tabs->setObjectName(QStringLiteral("alerror2alerror2"));
   for (const TabSpec& tab : kTabs) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <span>
+
 class QMainWindow;
 
 namespace vornix {
 
 class DocumentPane;
+struct FileCommandEntry;
 
 struct MainWindowPanes {
   DocumentPane* autoexec;
@@ -12,7 +15,9 @@ struct MainWindowPanes {
 };
 
 // Creates every control of the main window at its place, each named as the window names it, with
-// its caption, tool tip and menu; the window's behaviour is wired elsewhere, by these names.
-MainWindowPanes buildMainWindowLayout(QMainWindow& window);
+// its caption, tool tip and menu; the window's behaviour is wired elsewhere, by these names. The
+// file commands' menu items and toolbar buttons come from `commands`.
+MainWindowPanes buildMainWindowLayout(QMainWindow& window,
+                                      std::span<const FileCommandEntry> commands);
 
 }  // namespace vornix

@@ -30,7 +30,7 @@ FontChoice choiceOf(const QFont& font, const QColor& color) {
                     font.italic(),
                     font.underline(),
                     font.strikeOut(),
-                    static_cast<std::uint32_t>(color.rgb() & 0xFFFFFFu)};
+                    static_cast<std::uint32_t>(color.rgb() & 0xFFFFFFU)};
 }
 
 void applyFont(QWidget& pane, const FontChoice& choice) {

@@ -1,43 +1,27 @@
 #include "ui/picture_button.h"
 
+#include <QFile>
 #include <QToolButton>
-#include <algorithm>
-#include <array>
+#include <string>
 
 #include "ui/artwork.h"
+#include "ui/file_command_table.h"
+#include "ui/qt_text.h"
+#include "ui/unknown_name.h"
 
 namespace vornix {
-namespace {
 
-struct FileCommandButton {
-  std::string_view name;
-  const char* picture;
-  const char* toolTip;
-};
-
-constexpr std::array<FileCommandButton, 8> kButtons = {{
-    {"newproject", "new_all.svg", "New All"},
-    {"newauto", "new_autoexec.svg", "New Autoexec File"},
-    {"newconfig", "new_config.svg", "New Config File"},
-    {"openauto", "open_autoexec.svg", "Open Autoexec File"},
-    {"openconfig", "open_config.svg", "Open Config File"},
-    {"saveproject", "save_all.svg", "Save All"},
-    {"Command7", "save_autoexec.svg", "Save Autoexec File"},
-    {"saveconfig", "save_config.svg", "Save Config File"},
-}};
-
-}  // namespace
-
-QToolButton* makeFileCommandButton(QWidget* parent, std::string_view name, QPoint at) {
-  const auto* spec = std::find_if(kButtons.begin(), kButtons.end(),
-                                  [name](const FileCommandButton& b) { return b.name == name; });
-  Q_ASSERT(spec != kButtons.end());
+QToolButton* makeFileCommandButton(QWidget* parent, const FileCommandEntry& command, QPoint at) {
+  const std::string picture(command.picture);
+  if (picture.empty() || !QFile::exists(artworkPath(picture.c_str()))) {
+    throw UnknownName("picture", command.picture);
+  }
   auto* button = new QToolButton(parent);
-  button->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-  button->setIcon(artworkIcon(spec->picture));
+  button->setObjectName(toQString(command.button));
+  button->setIcon(artworkIcon(picture.c_str()));
   button->setIconSize(QSize(23, 22));
-  button->setToolTip(QString::fromUtf8(spec->toolTip));
-  button->setAccessibleName(QString::fromUtf8(spec->toolTip));
+  button->setToolTip(toQString(command.toolTip));
+  button->setAccessibleName(toQString(command.toolTip));
   button->setFocusPolicy(Qt::StrongFocus);
   button->setGeometry(QRect(at, QSize(25, 25)));
   return button;

@@ -27,6 +27,7 @@ class Program : public QObject {
   // window, hidden. `dialogs` answer for the user; `openUrl` opens the About
   // window's addresses.
   Program(UserDialogs& dialogs, ProgramClock& clock, UrlOpener openUrl = desktopUrlOpener());
+  Q_DISABLE_COPY_MOVE(Program)
   ~Program() override;
 
   Session& session() { return session_; }

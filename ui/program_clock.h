@@ -50,7 +50,7 @@ class ManualProgramClock : public ProgramClock {
 
   void advance(std::int64_t ms);
   // Milliseconds since the clock was created.
-  std::int64_t now() const { return now_; }
+  [[nodiscard]] std::int64_t now() const { return now_; }
 
  private:
   class Timer;

@@ -15,6 +15,7 @@ class SplashWindow : public QFrame {
 
  public:
   explicit SplashWindow(ProgramClock& clock);
+  Q_DISABLE_COPY_MOVE(SplashWindow)
   ~SplashWindow() override;
 
   void showCentred();

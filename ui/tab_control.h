@@ -19,7 +19,7 @@ class TabControl : public QTabWidget {
   void place(QWidget* page, QWidget* control, const QRect& onTab) const;
 
  private:
-  QPoint pageOrigin() const;
+  [[nodiscard]] QPoint pageOrigin() const;
 };
 
 }  // namespace vornix

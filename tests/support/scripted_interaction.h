@@ -51,7 +51,7 @@ class ScriptedInteraction : public UserDialogs {
   // The events recorded since the last call.
   std::vector<Event> takeEvents();
   // Unanswered dialogs and answers left over; empty when the script was played exactly.
-  std::vector<std::string> problems() const;
+  [[nodiscard]] std::vector<std::string> problems() const;
 
   void beep() override;
   void message(std::string_view text, MessageIcon icon) override;

@@ -39,15 +39,16 @@ std::vector<Word> wordsOf(const QWidget& widget, const QString& text, const QRec
     y += line.height();
   }
   layout.endLayout();
-  const qreal top = alignment & Qt::AlignVCenter  ? area.top() + (area.height() - y) / 2
-                    : alignment & Qt::AlignBottom ? area.bottom() + 1 - y
-                                                  : area.top();
+  const qreal top = alignment.testFlag(Qt::AlignVCenter)  ? area.top() + (area.height() - y) / 2
+                    : alignment.testFlag(Qt::AlignBottom) ? area.bottom() + 1 - y
+                                                          : area.top();
   std::vector<Word> words;
   for (int i = 0; i < layout.lineCount(); ++i) {
     const QTextLine line = layout.lineAt(i);
-    const qreal shift = alignment & Qt::AlignHCenter ? (area.width() - line.naturalTextWidth()) / 2
-                        : alignment & Qt::AlignRight ? area.width() - line.naturalTextWidth()
-                                                     : 0;
+    const qreal shift =
+        alignment.testFlag(Qt::AlignHCenter) ? (area.width() - line.naturalTextWidth()) / 2
+        : alignment.testFlag(Qt::AlignRight) ? area.width() - line.naturalTextWidth()
+                                             : 0;
     int start = line.textStart();
     const int end = line.textStart() + line.textLength();
     while (start < end) {
@@ -115,7 +116,7 @@ bool isNeighbour(const QWidget& widget) {
 }
 
 QRect inWindow(const QWidget& widget) {
-  return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
+  return {widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()};
 }
 
 // What a neighbour draws: a label its words, wherever in its box they fall; any other control

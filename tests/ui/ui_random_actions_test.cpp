@@ -349,7 +349,7 @@ class RandomSession {
 
   std::optional<QString> shownDiffers(const ComposerState& state) {
     for (const FieldEntry& entry : fieldTable()) {
-      QWidget* widget = window().findChild<QWidget*>(
+      auto* widget = window().findChild<QWidget*>(
           QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
       if (widget == nullptr) {
         continue;

@@ -30,7 +30,7 @@ class WindowInteraction : public ScriptedInteraction {
 struct StartedProgram {
   StartedProgram();
 
-  MainWindow& window() { return program->mainWindow(); }
+  [[nodiscard]] MainWindow& window() const { return program->mainWindow(); }
   template <typename T = QWidget>
   T* find(const char* name) {
     return window().findChild<T*>(QLatin1String(name));
