@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Sets everything up, builds Vornix and runs the whole test suite: the optimised build with
-# assertions, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
-# run of every fuzz target.
+# Sets everything up, builds Vornix and runs the whole test suite: the format check, the optimised
+# build with assertions, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# a short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 jobs="$(nproc)"
+
+bash scripts/install-dependencies.sh
+bash scripts/check-format.sh
 
 # The ci build with the benchmarks: the suite also starts each of them once on tiny sizes (label
 # bench), a smoke run that shows they still build and start. Their figures come from

@@ -1,5 +1,6 @@
 // Loadout choices: buy fragments, prices, the total and the greyed price displays.
 #include "core/loadout.h"
+
 #include "core/price.h"
 #include "support/composer_fixture.h"
 

@@ -11,9 +11,9 @@
 #include "ui/about_window.h"
 #include "ui/how_to_use_window.h"
 #include "ui/key_map_window.h"
-#include "ui/script_check_window.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
+#include "ui/script_check_window.h"
 #include "ui/splash_window.h"
 
 namespace vornix::scenario {
