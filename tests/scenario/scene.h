@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "scenario_interaction.h"
-#include "ui/program_clock.h"
+#include "support/manual_clock.h"
 
 class QWidget;
 

@@ -11,7 +11,7 @@
 #include "support/scripted_interaction.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
-#include "ui/program_clock.h"
+#include "support/manual_clock.h"
 
 namespace vornix::testing {
 
