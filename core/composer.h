@@ -9,6 +9,7 @@
 
 #include "core/catalogue.h"
 #include "core/composer_state.h"
+#include "core/definitions.h"
 #include "documents/interaction.h"
 #include "documents/script_document.h"
 
@@ -101,6 +102,7 @@ class Composer {
   void key2SelectChange();
   void key2SelectLostFocus();
   void key3SelectLostFocus();
+  [[nodiscard]] console::NamesInUse namesInUse(std::string_view alias, std::string_view key) const;
   [[nodiscard]] bool isAliasInUse(std::string_view name) const;
   [[nodiscard]] bool isKeyInUse(std::string_view key) const;
   bool refuseKeyInUse(std::string_view key, std::string_view control);

@@ -27,10 +27,14 @@ bool isRadioChosen(const ComposerState& state) {
   return catalogue::findValue(catalogue::radioCommands(), state.radio.text).has_value();
 }
 
-bool isKeyChosen(const Selector& key) { return !key.text.empty() && key.text != kNoneSelected; }
+bool isKeyChosen(const Selector& key) {
+  return !key.text.empty() && key.text != kNoneSelected;
+}
 
 // Only LF ends a line for the game: a CR alone would join the next line to this one.
-bool endsInLineBreak(std::string_view text) { return !text.empty() && text.back() == '\n'; }
+bool endsInLineBreak(std::string_view text) {
+  return !text.empty() && text.back() == '\n';
+}
 
 }  // namespace
 
@@ -55,11 +59,12 @@ std::string Composer::buyFragments() const {
 
 // A name or key that the scripts use at this moment is refused, as on leaving its control.
 bool Composer::refuseInUse(std::string_view alias, std::string_view key) {
-  if (isAliasInUse(alias)) {
+  const console::NamesInUse inUse = namesInUse(alias, key);
+  if (inUse.alias) {
     interaction_.message(messages::kAliasInUse, MessageIcon::Exclamation);
     return true;
   }
-  if (isKeyInUse(key)) {
+  if (inUse.key) {
     interaction_.message(messages::kKeyInUse, MessageIcon::Exclamation);
     return true;
   }
