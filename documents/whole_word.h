@@ -37,7 +37,7 @@ class CaseInsensitiveFinder {
   };
 
   template <std::size_t Count>
-  std::optional<std::size_t> scan(std::size_t from) const;
+  [[nodiscard]] std::optional<std::size_t> scan(std::size_t from) const;
 
   std::string_view text_;
   std::array<Sought, 2> sought_{};
