@@ -82,9 +82,11 @@ bool holdsAsToken(std::string_view line, std::string_view spelling) {
     if (lowerCase(line[at]) != first) {
       continue;
     }
+    // A one-character token stands alone whatever touches it.
     const std::size_t end = at + spelling.size();
-    if ((at == 0 || mayPrecedeToken(line[at - 1])) &&
-        (end == line.size() || mayFollowToken(line[end])) &&
+    if ((at == 0 || isSingleCharacterToken(spelling.front()) || mayPrecedeToken(line[at - 1])) &&
+        (end == line.size() || isSingleCharacterToken(spelling.back()) ||
+         mayFollowToken(line[end])) &&
         equalsIgnoringCase(line.substr(at, spelling.size()), spelling)) {
       return true;
     }

@@ -194,6 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         InUse{"KeyInANestedCommand", "alias t \"x;bind e y\"", "e", false, true},
         InUse{"KeyInsideAWord", "bind k \"say e-mail; bind me x\"", "e", false, false},
         InUse{"KeyAsAOneCharacterToken", "bind (e) x", "e", false, false},
+        InUse{"OneCharacterKeyTouchingAWord", "bind(mouse2 x", "(", false, true},
         // A command longer than the game keeps is cut, and a name cut with it can end anywhere.
         InUse{"AliasNameCutWithItsCommand", "alias" + std::string(1013, ' ') + "buyak_long",
               "buyak", true, true}),
