@@ -10,6 +10,7 @@
 #include "core/catalogue.h"
 #include "core/composer_feedback.h"
 #include "core/composer_state.h"
+#include "core/definitions.h"
 #include "core/loadout.h"
 #include "documents/result.h"
 #include "documents/script_document.h"
@@ -115,6 +116,7 @@ class Composer {
   void key2SelectChange();
   void key2SelectLostFocus();
   void key3SelectLostFocus();
+  [[nodiscard]] console::NamesInUse namesInUse(std::string_view alias, std::string_view key) const;
   [[nodiscard]] bool isAliasInUse(std::string_view name) const;
   [[nodiscard]] bool isKeyInUse(std::string_view key) const;
   bool refuseKeyInUse(std::string_view key, std::string_view control);

@@ -7,13 +7,25 @@
 
 namespace vornix {
 
+// Each script is scanned once for both names; the second only for what the first does not use.
+console::NamesInUse Composer::namesInUse(std::string_view alias, std::string_view key) const {
+  console::NamesInUse inUse = console::namesInUse(autoexec_.text(), alias, key);
+  if (!inUse.alias || !inUse.key) {
+    const console::NamesInUse inConfig =
+        console::namesInUse(config_.text(), inUse.alias ? std::string_view() : alias,
+                            inUse.key ? std::string_view() : key);
+    inUse.alias = inUse.alias || inConfig.alias;
+    inUse.key = inUse.key || inConfig.key;
+  }
+  return inUse;
+}
+
 bool Composer::isAliasInUse(std::string_view name) const {
-  return console::definesAlias(autoexec_.text(), name) ||
-         console::definesAlias(config_.text(), name);
+  return namesInUse(name, {}).alias;
 }
 
 bool Composer::isKeyInUse(std::string_view key) const {
-  return console::bindsKey(autoexec_.text(), key) || console::bindsKey(config_.text(), key);
+  return namesInUse({}, key).key;
 }
 
 void Composer::aliasChange() {

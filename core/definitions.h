@@ -28,4 +28,13 @@ std::vector<Definition> definitions(std::string_view text);
 bool definesAlias(std::string_view text, std::string_view name);
 bool bindsKey(std::string_view text, std::string_view key);
 
+// Both questions in one pass over the text, as the insert command asks them. An empty alias name
+// or a text that names no key is never in use.
+struct NamesInUse {
+  bool alias = false;
+  bool key = false;
+};
+[[nodiscard]] NamesInUse namesInUse(std::string_view text, std::string_view alias,
+                                    std::string_view key);
+
 }  // namespace vornix::console

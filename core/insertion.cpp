@@ -50,11 +50,12 @@ void Composer::insClick() {
 
 // A name or key that the scripts use at this moment is refused, as on leaving its control.
 bool Composer::refuseInUse(std::string_view alias, std::string_view key) {
-  if (isAliasInUse(alias)) {
+  const console::NamesInUse inUse = namesInUse(alias, key);
+  if (inUse.alias) {
     feedback_.message(messages::kAliasInUse, MessageIcon::Exclamation);
     return true;
   }
-  if (isKeyInUse(key)) {
+  if (inUse.key) {
     feedback_.message(messages::kKeyInUse, MessageIcon::Exclamation);
     return true;
   }

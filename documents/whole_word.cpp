@@ -60,12 +60,20 @@ bool standsAlone(std::string_view text, std::size_t at, std::size_t length) {
   return end >= text.size() || !isWordCharacter(decodeUtf8(text, end).character);
 }
 
-CaseInsensitiveFinder::Probe probeOf(unsigned char byte) {
-  const unsigned char lower = foldByte(byte, 0);
-  // Bytes beyond ASCII fold in pairs 0x20 apart (the second bytes of Latin-1 letters).
-  const bool folds = (lower >= 'a' && lower <= 'z') || byte >= 0x80;
-  const auto mask = static_cast<unsigned char>(folds ? 0x20 : 0);
-  return {mask, static_cast<unsigned char>(lower | mask)};
+// One bit tells the letter cases apart, in ASCII and in the second bytes of Latin-1 letters: the
+// scan sets it in every byte it compares, so that one mask serves every probe.
+constexpr unsigned char kCaseBit = 0x20;
+
+// How common a folded byte is in scripts and their chat text, roughly: blanks and the frequent
+// letters of English most, digits and signs least.
+int commonness(unsigned char probe) {
+  constexpr std::string_view kMostCommonFirst = " etaoinsrhldcumfpgwybvkxjqz";
+  const std::size_t at = kMostCommonFirst.find(static_cast<char>(probe));
+  return at == std::string_view::npos ? 0 : static_cast<int>(kMostCommonFirst.size() - at);
+}
+
+unsigned char probeOf(unsigned char byte) {
+  return foldByte(byte, 0) | kCaseBit;
 }
 
 // Sixteen bytes at a time, in the compiler's portable vectors: the scan runs at the speed of
@@ -79,12 +87,9 @@ Block load(const char* at) {
   return block;
 }
 
+// One broadcast, not sixteen stores: the scan sets up its blocks at every call.
 Block filled(unsigned char byte) {
-  Block block;
-  for (std::size_t i = 0; i < kBlockSize; ++i) {
-    block[i] = byte;
-  }
-  return block;
+  return Block{} + byte;
 }
 
 }  // namespace
@@ -102,40 +107,87 @@ bool isWordCharacter(char32_t character) {
   return true;
 }
 
-CaseInsensitiveFinder::CaseInsensitiveFinder(std::string_view text, std::string_view word)
-    : text_(text), word_(word) {
-  if (!word_.empty()) {
-    first_ = probeOf(static_cast<unsigned char>(word_.front()));
-    middle_ = probeOf(static_cast<unsigned char>(word_[word_.size() / 2]));
-    last_ = probeOf(static_cast<unsigned char>(word_.back()));
+CaseInsensitiveFinder::CaseInsensitiveFinder(std::string_view text, std::string_view word,
+                                             std::string_view otherWord)
+    : text_(text) {
+  for (const std::string_view sought : {word, otherWord}) {
+    if (sought.empty() || sought.size() > text_.size()) {
+      continue;
+    }
+    Sought& added = sought_[count_++];
+    added.word = sought;
+    std::size_t i = 0;
+    for (const std::size_t offset : {std::size_t{0}, sought.size() / 2, sought.size() - 1}) {
+      added.probes[i++] = Probe{offset, probeOf(static_cast<unsigned char>(sought[offset]))};
+    }
+    std::stable_sort(added.probes.begin(), added.probes.end(), [](const Probe& a, const Probe& b) {
+      return commonness(a.byte) < commonness(b.byte);
+    });
   }
 }
 
-// Compares three of the word's bytes at sixteen places at once, four blocks in a row before looking
-// at any, and the whole word only where all three agree.
 std::optional<std::size_t> CaseInsensitiveFinder::next(std::size_t from) {
-  if (word_.empty() || word_.size() > text_.size()) {
-    return std::nullopt;
+  switch (count_) {
+    case 1:
+      return scan<1>(from);
+    case 2:
+      return scan<2>(from);
+    default:
+      return std::nullopt;
   }
-  const std::size_t starts = text_.size() - word_.size() + 1;
-  const std::size_t middleOffset = word_.size() / 2;
-  const std::size_t lastOffset = word_.size() - 1;
+}
+
+// Compares a word's probes at sixteen places at once, four blocks in a row before looking at any,
+// and the whole word only where they all agree. Two words are compared by their two rarer probes
+// each: the scan is bound by its comparisons, and a third probe each would cost more than the
+// few places it turns away.
+template <std::size_t Count>
+std::optional<std::size_t> CaseInsensitiveFinder::scan(std::size_t from) const {
+  constexpr std::size_t kProbes = Count == 1 ? 3 : 2;
+  struct Compared {
+    std::size_t offset;
+    Block probe;
+  };
+  std::array<std::array<Compared, kProbes>, Count> compared{};
+  std::size_t longest = 0;
+  for (std::size_t i = 0; i < Count; ++i) {
+    for (std::size_t probe = 0; probe < kProbes; ++probe) {
+      compared[i][probe] =
+          Compared{sought_[i].probes[probe].offset, filled(sought_[i].probes[probe].byte)};
+    }
+    longest = std::max(longest, sought_[i].word.size());
+  }
   const char* const data = text_.data();
-  const Block firstMask = filled(first_.mask);
-  const Block firstValue = filled(first_.value);
-  const Block middleMask = filled(middle_.mask);
-  const Block middleValue = filled(middle_.value);
-  const Block lastMask = filled(last_.mask);
-  const Block lastValue = filled(last_.value);
+  const Block caseBit = filled(kCaseBit);
   const auto agree = [&](std::size_t at) {
-    return ((load(data + at) | firstMask) == firstValue) &
-           ((load(data + at + middleOffset) | middleMask) == middleValue) &
-           ((load(data + at + lastOffset) | lastMask) == lastValue);
+    const auto agreeing = [&](const std::array<Compared, kProbes>& probes) {
+      auto agreement = (load(data + at + probes[0].offset) | caseBit) == probes[0].probe;
+      for (std::size_t probe = 1; probe < kProbes; ++probe) {
+        agreement &= (load(data + at + probes[probe].offset) | caseBit) == probes[probe].probe;
+      }
+      return agreement;
+    };
+    auto agreement = agreeing(compared[0]);
+    for (std::size_t i = 1; i < Count; ++i) {
+      agreement |= agreeing(compared[i]);
+    }
+    return agreement;
+  };
+  const auto matchAt = [&](std::size_t at) {
+    for (std::size_t i = 0; i < Count; ++i) {
+      const std::string_view word = sought_[i].word;
+      if (at + word.size() <= text_.size() && matchesAt(text_, at, word)) {
+        return true;
+      }
+    }
+    return false;
   };
   using Agreement = decltype(agree(0));
   constexpr std::size_t kRun = 4;
+  // Where every word still fits in the text after the whole run.
+  const std::size_t blockStarts = text_.size() - longest + 1;
   std::size_t at = from;
-  for (; at + kRun * kBlockSize <= starts; at += kRun * kBlockSize) {
+  for (; at + kRun * kBlockSize <= blockStarts; at += kRun * kBlockSize) {
     std::array<Agreement, kRun> runs{};
     Agreement any{};
     for (std::size_t block = 0; block < kRun; ++block) {
@@ -154,15 +206,15 @@ std::optional<std::size_t> CaseInsensitiveFinder::next(std::size_t from) {
       for (std::uint64_t bits = halves[half]; bits != 0;) {
         const auto byte = static_cast<std::size_t>(std::countr_zero(bits)) / 8;
         const std::size_t start = at + half * 8 + byte;
-        if (matchesAt(text_, start, word_)) {
+        if (matchAt(start)) {
           return start;
         }
         bits &= ~(std::uint64_t{0xFF} << (byte * 8));
       }
     }
   }
-  for (; at < starts; ++at) {
-    if (matchesAt(text_, at, word_)) {
+  for (; at < text_.size(); ++at) {
+    if (matchAt(at)) {
       return at;
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -13,26 +14,34 @@ namespace vornix {
 std::optional<std::size_t> findWholeWord(std::string_view text, std::string_view word);
 
 // Finds a word again and again, ignoring letter case as findWholeWord() does but wherever it
-// stands, from places that only move forward: no part of the text is scanned twice.
+// stands, from places that only move forward: no part of the text is scanned twice. Given two
+// words it finds either, in one pass: two look-ups in one text cost little more than one.
 class CaseInsensitiveFinder {
  public:
-  CaseInsensitiveFinder(std::string_view text, std::string_view word);
-  // The byte offset of the first match at or after `from`; `from` never goes back.
+  CaseInsensitiveFinder(std::string_view text, std::string_view word,
+                        std::string_view otherWord = {});
+  // The byte offset of the first match of a word at or after `from`; `from` never goes back.
   std::optional<std::size_t> next(std::size_t from);
 
-  // One byte of the word as the scan compares it: (byte | mask) == value holds for the byte in
-  // either letter case, and for a few others that the whole comparison turns away.
+ private:
+  // Three bytes of a word as the scan compares them, its first, middle and last, the rarest in
+  // text first: (byte | 0x20) == probe holds for the byte in either letter case, and for a few
+  // others that the whole comparison turns away.
   struct Probe {
-    unsigned char mask = 0;
-    unsigned char value = 0;
+    std::size_t offset = 0;
+    unsigned char byte = 0;
+  };
+  struct Sought {
+    std::string_view word;
+    std::array<Probe, 3> probes{};
   };
 
- private:
+  template <std::size_t Count>
+  [[nodiscard]] std::optional<std::size_t> scan(std::size_t from) const;
+
   std::string_view text_;
-  std::string_view word_;
-  Probe first_;   // the word's first byte,
-  Probe middle_;  // the one in its middle
-  Probe last_;    // and its last
+  std::array<Sought, 2> sought_{};
+  std::size_t count_ = 0;  // the words sought, empty ones left out
 };
 
 // True for the characters that continue a word: letters, digits and the underscore.

@@ -57,7 +57,7 @@ row "1 key in use, every bind read, 64 MiB, vs grep -c -w -i -F" \
 row "6 key map and script check refresh, 16 MiB, vs reading both" \
   "$(benchmark_ms toolWindowTables/16)" "$(benchmark_ms readBothScripts/16)" 3.0
 row "2 insertion, 2 x 64 MiB, vs one copy of each" "$(benchmark_ms insertWeaponsOnly/64)" \
-  "$(benchmark_ms copyBothDocuments/64)" 2.0
+  "$(benchmark_ms copyBothDocuments/64)" 1.5
 
 # The panes against a bare QPlainTextEdit, measured side by side in one process; each line of its
 # output reads: KEY ours FIGURE reference FIGURE UNIT.
@@ -69,8 +69,8 @@ pane_row() {
 }
 pane_row insert_top_pane_ms "2 pane follows the alias line, 64 MiB, vs QPlainTextEdit" 1.5
 pane_row insert_end_pane_ms "2 pane follows the bind line, 64 MiB, vs QPlainTextEdit" 1.5
-pane_row key_press_1MiB_us "3 key press, 1 MiB pane, vs QPlainTextEdit (us)" 1.5
-pane_row key_press_16MiB_us "3 key press, 16 MiB pane, vs QPlainTextEdit (us)" 1.5
+pane_row key_press_1MiB_us "3 key press, 1 MiB pane, vs QPlainTextEdit (us)" 1.2
+pane_row key_press_16MiB_us "3 key press, 16 MiB pane, vs QPlainTextEdit (us)" 1.2
 pane_row open_file_ms "3 open a 64 MiB file into its pane, vs setPlainText" 1.5
 
 # Start-up, timed from outside: from just before the process is created to its window's first
@@ -79,9 +79,9 @@ pane_row open_file_ms "3 open a 64 MiB file into its pane, vs setPlainText" 1.5
 "$bin/startup_launcher" 7 "$bin/minimal_window" >"$data/minimal" 2>>"$log"
 field() { awk -v name="$2" -v column="$3" '$1 == name { print $column }' "$data/$1"; }
 row "4 start-up to the splash shown, vs a minimal Qt window" "$(field ours startup_ms 2)" \
-  "$(field minimal startup_ms 2)" 1.3
+  "$(field minimal startup_ms 2)" 1.2
 row "4 idle memory, vs a minimal Qt window (MiB)" "$(field ours idle_rss_kib 2 | mib)" \
-  "$(field minimal idle_rss_kib 2 | mib)" 1.3
+  "$(field minimal idle_rss_kib 2 | mib)" 1.2
 pane_row memory_holding_file_mib "5 memory holding 64 MiB, vs QPlainTextEdit (MiB)" 1.3
 pane_row memory_scroll_bar_on_mib "5 the same, vs QPlainTextEdit, scroll bar always on" 1.3
 

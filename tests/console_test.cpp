@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct InUse {
   std::string_view name;
-  std::string_view text;
+  std::string text;
   std::string_view sought;
   bool alias;  // an alias name, or else a key
   bool expected;
@@ -183,7 +183,52 @@ INSTANTIATE_TEST_SUITE_P(
         InUse{"CapitalLetterIsNoKey", "bind A x", "a", false, false},
         InUse{"KeyInAnotherCommand", "echo bind f5 x", "F5", false, false},
         InUse{"KeyQueried", "bind f5", "F5", false, false},
-        InUse{"NoKeyIsNeverInUse", "bind \"None Selected\" x", "None Selected", false, false}),
+        InUse{"NoKeyIsNeverInUse", "bind \"None Selected\" x", "None Selected", false, false},
+        // Where a name can stand as a token: after a character beyond ASCII, which the reader
+        // passes over, after a closing quote, after the `;` of a nested command.
+        InUse{"KeyAfterACharacterBeyondAscii",
+              "bind \xc3\xa9"
+              "e x",
+              "e", false, true},
+        InUse{"KeyRightAfterAQuote", "\"bind\"e x", "e", false, true},
+        InUse{"KeyInANestedCommand", "alias t \"x;bind e y\"", "e", false, true},
+        InUse{"KeyInsideAWord", "bind k \"say e-mail; bind me x\"", "e", false, false},
+        InUse{"KeyAsAOneCharacterToken", "bind (e) x", "e", false, false},
+        InUse{"OneCharacterKeyTouchingAWord", "bind(mouse2 x", "(", false, true},
+        // A command longer than the game keeps is cut, and a name cut with it can end anywhere.
+        InUse{"AliasNameCutWithItsCommand", "alias" + std::string(1013, ' ') + "buyak_long",
+              "buyak", true, true}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+struct BothNames {
+  std::string_view name;
+  std::string_view text;
+  std::string_view alias;
+  std::string_view key;
+  bool aliasInUse;
+  bool keyInUse;
+};
+
+class BothNamesInUse : public ::testing::TestWithParam<BothNames> {};
+
+TEST_P(BothNamesInUse, AnswersBothInOnePass) {
+  const BothNames& c = GetParam();
+  const NamesInUse inUse = namesInUse(c.text, c.alias, c.key);
+  EXPECT_EQ(inUse.alias, c.aliasInUse);
+  EXPECT_EQ(inUse.key, c.keyInUse);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Console, BothNamesInUse,
+    ::testing::Values(
+        BothNames{"OnOneLine", "alias a \"bind e x\"", "a", "e", true, true},
+        BothNames{"OnTwoLines", "bind F5 x\nalias buyak y", "buyak", "F5", true, true},
+        BothNames{"AliasAlone", "alias buyak y\nbind F5", "buyak", "F5", true, false},
+        BothNames{"KeyAlone", "echo buyak\nbind f5 x", "buyak", "F5", false, true},
+        BothNames{"KeyAfterTheAlias", "alias buyak y\nx\nbind ; z\nbind \";\" z", "buyak",
+                  "SEMICOLON", true, true},
+        BothNames{"OneWordForBoth", "alias bind x\nbind e y", "bind", "e", true, true},
+        BothNames{"NothingAsked", "alias a b", "", "None Selected", false, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GameNames, KnowsTheKeysAPlayerCanPress) {

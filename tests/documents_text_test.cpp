@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "documents/script_document.h"
 #include "documents/text_encoding.h"
@@ -96,6 +97,48 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"alias Ärger x", "ärger", 6}, WordCase{"café", "caf", std::nullopt},
                       WordCase{"×buy÷", "buy", 2}, WordCase{"µbuy buy", "buy", 6},
                       WordCase{"日本buy buy", "buy", 10}));
+
+struct TwoWordsCase {
+  std::string_view name;
+  std::string text;
+  std::string_view word;
+  std::string_view otherWord;
+  std::vector<std::size_t> hits;
+};
+
+// Every match of either word, each found from just past the one before: a stretch of the text
+// longer than the scan's blocks, with matches inside the blocks and in the bytes after them.
+class TwoWordsFind : public ::testing::TestWithParam<TwoWordsCase> {};
+
+TEST_P(TwoWordsFind, FindsEitherWordWhereverItStands) {
+  const TwoWordsCase& c = GetParam();
+  CaseInsensitiveFinder finder(c.text, c.word, c.otherWord);
+  std::vector<std::size_t> hits;
+  for (auto at = finder.next(0); at; at = finder.next(*at + 1)) {
+    hits.push_back(*at);
+  }
+  EXPECT_EQ(hits, c.hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TwoWordsFind,
+    ::testing::Values(
+        TwoWordsCase{"BothInAnyCase", "x BIND pause bind", "bind", "PAUSE", {2, 7, 13}},
+        TwoWordsCase{"OneLongerThanTheText", "bind", "bind", "buy_mp5_long", {0}},
+        TwoWordsCase{"InAndAfterTheBlocks",
+                     std::string(70, '.') + "Buy_Mp5" + std::string(60, '-') + "bindbuy_mp5",
+                     "buy_mp5",
+                     "bind",
+                     {70, 137, 141}},
+        TwoWordsCase{"OverlappingWords", "bindbind", "bind", "dbi", {0, 3, 4}},
+        // Bytes one case bit away from the word's signs are no match: `_` and DEL, `[` and `{`.
+        TwoWordsCase{"SignsAreNotLetters",
+                     std::string(80, ' ') + "buy\x7fmp5 {a} buy_mp5 [a]",
+                     "buy_mp5",
+                     "[a]",
+                     {92, 100}},
+        TwoWordsCase{"NoWordNoMatch", "bind", "", "", {}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ScriptDocument, StartsEmptyAndUnchanged) {
   const ScriptDocument document("autoexec.cfg", "autoexec");

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "support/manual_clock.h"
 #include "support/scripted_interaction.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
-#include "support/manual_clock.h"
 
 namespace vornix::testing {
 
