@@ -229,19 +229,29 @@ void Composer::setEnabled(std::initializer_list<FieldRef> fields, bool enabled) 
   }
 }
 
-// The control of that name, if the user can act on it in that role.
-const FieldEntry* Composer::usable(std::string_view control,
-                                   std::initializer_list<Role> roles) const {
+bool takes(Role role, Action action) {
+  switch (action) {
+    case Action::type:
+      return role == Role::typed || role == Role::chosen;
+    case Action::choose:
+      return role == Role::chosen;
+    case Action::click:
+      return role == Role::clicked || role == Role::switched || role == Role::option;
+  }
+  return false;
+}
+
+// The control of that name, if the user can take that action on it now.
+const FieldEntry* Composer::usable(std::string_view control, Action action) const {
   const FieldEntry* entry = findField(control);
-  if (entry == nullptr || !isEnabled(state_, entry->field) ||
-      std::find(roles.begin(), roles.end(), entry->role) == roles.end()) {
+  if (entry == nullptr || !isEnabled(state_, entry->field) || !takes(entry->role, action)) {
     return nullptr;
   }
   return entry;
 }
 
 bool Composer::type(std::string_view control, std::string text) {
-  const FieldEntry* entry = usable(control, {Role::typed, Role::chosen});
+  const FieldEntry* entry = usable(control, Action::type);
   if (entry == nullptr) {
     return false;
   }
@@ -257,7 +267,7 @@ bool Composer::type(std::string_view control, std::string text) {
 }
 
 bool Composer::choose(std::string_view control, std::string_view entryText) {
-  const FieldEntry* entry = usable(control, {Role::chosen});
+  const FieldEntry* entry = usable(control, Action::choose);
   if (entry == nullptr) {
     return false;
   }
@@ -280,7 +290,7 @@ bool Composer::choose(std::string_view control, std::string_view entryText) {
 }
 
 bool Composer::click(std::string_view control) {
-  const FieldEntry* entry = usable(control, {Role::clicked, Role::switched, Role::option});
+  const FieldEntry* entry = usable(control, Action::click);
   if (entry == nullptr) {
     return false;
   }

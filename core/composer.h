@@ -37,6 +37,12 @@ enum class Role {
   hidden,    // a variable of the handlers: never shown
 };
 
+// What the user does to a control.
+enum class Action { type, choose, click };
+
+// Whether a control of that role takes that action: a drop-down's text can also be typed.
+[[nodiscard]] bool takes(Role role, Action action);
+
 // A control of the main window: its name, its field, what the user does with it, and the
 // handlers its events run.
 struct FieldEntry {
@@ -78,8 +84,7 @@ class Composer {
   void write(Field ComposerState::*field, Value Field::*part, Value value);
   void setEnabled(std::initializer_list<FieldRef> fields, bool enabled);
   void run(Handler handler);
-  [[nodiscard]] const FieldEntry* usable(std::string_view control,
-                                         std::initializer_list<Role> roles) const;
+  [[nodiscard]] const FieldEntry* usable(std::string_view control, Action action) const;
   void selectOption(Toggle ComposerState::*option);
   void runFor(FieldRef field, Handler FieldEntry::*event);
 

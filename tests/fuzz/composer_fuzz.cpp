@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,10 +49,6 @@ const Controls& controls() {
     return c;
   }();
   return kControls;
-}
-
-bool isOneOf(Role role, std::initializer_list<Role> roles) {
-  return std::find(roles.begin(), roles.end(), role) != roles.end();
 }
 
 void fail(const char* rule) {
@@ -241,8 +236,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string configBefore(session.config().text());
         const Intent intent = intentOf(composer.state());
         const FieldEntry& entry = pick(input, controls().all);
-        if (composer.click(entry.name) &&
-            !isOneOf(entry.role, {Role::clicked, Role::switched, Role::option})) {
+        if (composer.click(entry.name) && !vornix::takes(entry.role, vornix::Action::click)) {
           fail("a click taken by a control that takes none");
         }
         if (entry.name == "ins") {
@@ -266,7 +260,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 2: {
         const FieldEntry& entry = pick(input, controls().all);
         if (composer.type(entry.name, input.text(40)) &&
-            !isOneOf(entry.role, {Role::typed, Role::chosen})) {
+            !vornix::takes(entry.role, vornix::Action::type)) {
           fail("typing taken by a control that takes none");
         }
         break;

@@ -16,9 +16,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <algorithm>
 #include <filesystem>
-#include <initializer_list>
 #include <system_error>
 
 #include "controls.h"
@@ -177,12 +175,12 @@ Outcome chooseInList(QListWidget* list, const QString& name, const QString& entr
 
 // The main window's fields say what the user can do with each: an action that a field's role does
 // not take fails before anything is pressed, naming the role.
-Outcome checkRole(const QString& name, std::initializer_list<Role> roles, const QString& action) {
+Outcome checkRole(const QString& name, Action taken, const QString& action) {
   const QString mainWindowPrefix = QStringLiteral("Form1.");
   const QString field =
       name.startsWith(mainWindowPrefix) ? name.mid(mainWindowPrefix.size()) : name;
   const FieldEntry* entry = findField(field.toStdString());
-  if (entry == nullptr || std::find(roles.begin(), roles.end(), entry->role) != roles.end()) {
+  if (entry == nullptr || takes(entry->role, taken)) {
     return std::nullopt;
   }
   return mismatch(name + QStringLiteral(" to ") + action,
@@ -208,7 +206,7 @@ Outcome click(Scene& scene, const Values& values) {
 
 Outcome choose(Scene& scene, const Values& values) {
   const QString& name = textAt(values, 0);
-  if (auto failure = checkRole(name, {Role::chosen}, QStringLiteral("offer a choice"))) {
+  if (auto failure = checkRole(name, Action::choose, QStringLiteral("offer a choice"))) {
     return failure;
   }
   const Usable usable = usableControl(scene, name);
@@ -232,7 +230,7 @@ struct TypingTarget {
 };
 
 TypingTarget focusForTyping(Scene& scene, const QString& name) {
-  if (auto failure = checkRole(name, {Role::typed, Role::chosen}, QStringLiteral("take typing"))) {
+  if (auto failure = checkRole(name, Action::type, QStringLiteral("take typing"))) {
     return {nullptr, failure};
   }
   const Usable usable = usableControl(scene, name);
