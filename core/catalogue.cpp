@@ -9,17 +9,17 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr std::array kKeyNames = {
-    "a"sv,          "b"sv,   "c"sv,      "d"sv,      "e"sv,          "f"sv,         "g"sv,
-    "h"sv,          "i"sv,   "j"sv,      "k"sv,      "l"sv,          "m"sv,         "n"sv,
-    "o"sv,          "p"sv,   "q"sv,      "r"sv,      "s"sv,          "t"sv,         "u"sv,
-    "v"sv,          "w"sv,   "x"sv,      "y"sv,      "z"sv,          "0"sv,         "1"sv,
-    "2"sv,          "3"sv,   "4"sv,      "5"sv,      "6"sv,          "7"sv,         "8"sv,
-    "9"sv,          "\\"sv,  "["sv,      "]"sv,      ";"sv,          "'"sv,         "#"sv,
-    ","sv,          "."sv,   "/"sv,      "`"sv,      "-"sv,          "="sv,         "F1"sv,
-    "F2"sv,         "F3"sv,  "F4"sv,     "F5"sv,     "F6"sv,         "F7"sv,        "F8"sv,
-    "F9"sv,         "F10"sv, "F11"sv,    "F12"sv,    "UPARROW"sv,    "DOWNARROW"sv, "LEFTARROW"sv,
-    "RIGHTARROW"sv, "ALT"sv, "CTRL"sv,   "SHIFT"sv,  "INS"sv,        "PGDN"sv,      "PGUP"sv,
-    "HOME"sv,       "END"sv, "MOUSE1"sv, "MOUSE2"sv, "MWHEELDOWN"sv, "MWHEELUP"sv,  "PAUSE"sv,
+    "a"sv,          "b"sv,    "c"sv,      "d"sv,      "e"sv,          "f"sv,         "g"sv,
+    "h"sv,          "i"sv,    "j"sv,      "k"sv,      "l"sv,          "m"sv,         "n"sv,
+    "o"sv,          "p"sv,    "q"sv,      "r"sv,      "s"sv,          "t"sv,         "u"sv,
+    "v"sv,          "w"sv,    "x"sv,      "y"sv,      "z"sv,          "0"sv,         "1"sv,
+    "2"sv,          "3"sv,    "4"sv,      "5"sv,      "6"sv,          "7"sv,         "8"sv,
+    "9"sv,          R"(\)"sv, "["sv,      "]"sv,      ";"sv,          "'"sv,         "#"sv,
+    ","sv,          "."sv,    "/"sv,      "`"sv,      "-"sv,          "="sv,         "F1"sv,
+    "F2"sv,         "F3"sv,   "F4"sv,     "F5"sv,     "F6"sv,         "F7"sv,        "F8"sv,
+    "F9"sv,         "F10"sv,  "F11"sv,    "F12"sv,    "UPARROW"sv,    "DOWNARROW"sv, "LEFTARROW"sv,
+    "RIGHTARROW"sv, "ALT"sv,  "CTRL"sv,   "SHIFT"sv,  "INS"sv,        "PGDN"sv,      "PGUP"sv,
+    "HOME"sv,       "END"sv,  "MOUSE1"sv, "MOUSE2"sv, "MWHEELDOWN"sv, "MWHEELUP"sv,  "PAUSE"sv,
     "ENTER"sv};
 
 constexpr std::array kWeapons = {
@@ -269,7 +269,7 @@ std::optional<std::string_view> findValue(std::span<const Pair> table, std::stri
 }
 
 std::optional<Topic> findTopic(std::string_view name) {
-  const auto it = findByName(kTopics, name, [](const Topic& t) { return t.name; });
+  const auto* const it = findByName(kTopics, name, [](const Topic& t) { return t.name; });
   return it == kTopics.end() ? std::nullopt : std::optional(*it);
 }
 

@@ -57,13 +57,12 @@ struct FieldEntry {
 // Every field of the composer state by its name, with the handlers of its events.
 std::span<const FieldEntry> fieldTable();
 const FieldEntry* findField(std::string_view name);
-
 // The composition logic of the main window, working on its state and the two documents.
 class Composer {
  public:
   Composer(ScriptDocument& autoexec, ScriptDocument& config, ComposerFeedback& feedback);
 
-  const ComposerState& state() const { return state_; }
+  [[nodiscard]] const ComposerState& state() const { return state_; }
 
   // What the user does to a control, by its name. Each returns false, doing nothing, when the
   // control does not exist, is disabled or its role does not take that action.

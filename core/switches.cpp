@@ -49,7 +49,7 @@ void Composer::check5Click() {
 void Composer::applyActiveKeySelector() {
   const std::array keySelectors = {&S::key_select, &S::key2_select, &S::key3_select};
   const std::array ticked = {state_.Check6.checked, state_.Check1.checked, state_.Check5.checked};
-  const auto active = std::find(ticked.begin(), ticked.end(), true);
+  const auto* const active = std::find(ticked.begin(), ticked.end(), true);
   if (active == ticked.end()) {
     return;
   }

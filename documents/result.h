@@ -9,7 +9,7 @@ namespace vornix {
 // user is shown.
 class [[nodiscard]] Result {
  public:
-  static Result success() { return Result(); }
+  static Result success() { return {}; }
   static Result failure(std::string reason) { return Result(std::move(reason)); }
 
   [[nodiscard]] bool failed() const { return failed_; }

@@ -39,8 +39,8 @@ class Descriptor {
     }
   }
 
-  bool valid() const { return descriptor_ >= 0; }
-  int get() const { return descriptor_; }
+  [[nodiscard]] bool valid() const { return descriptor_ >= 0; }
+  [[nodiscard]] int get() const { return descriptor_; }
 
   // Closes now: some file systems report a failed write only here.
   bool close() {

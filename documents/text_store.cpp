@@ -9,7 +9,7 @@ namespace {
 
 // Room in front of the text and in the gap: enough for every line the program inserts and for a
 // long stretch of typing before the buffer must grow.
-constexpr std::size_t kRoom = 64 * 1024;
+constexpr std::size_t kRoom = std::size_t{64} * 1024;
 
 // A growing gap takes a share of the text too, so that pasting into a large script again and
 // again does not copy it each time; small enough not to weigh on memory.
@@ -32,7 +32,7 @@ void TextStore::assign(std::string_view text) {
 
 void TextStore::layOut(std::string_view first, std::string_view second, std::size_t gap) {
   const std::size_t capacity = kRoom + first.size() + gap + second.size();
-  auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+  auto buffer = std::make_unique_for_overwrite<char[]>(capacity);  // NOLINT(*-avoid-c-arrays)
   copyBytes(buffer.get() + kRoom, first);
   copyBytes(buffer.get() + capacity - second.size(), second);
   buffer_ = std::move(buffer);
@@ -77,7 +77,7 @@ void TextStore::makeRoom(std::size_t bytes) {
   }
   const TextPieces text = pieces();
   // The old buffer is read while the new one is written: take it out first.
-  const std::unique_ptr<char[]> old = std::move(buffer_);
+  const auto old = std::move(buffer_);
   layOut(text.first(), text.second(), gapFor(text.size(), bytes));
 }
 

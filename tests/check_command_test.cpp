@@ -29,7 +29,7 @@ Outcome run(std::vector<std::string_view> arguments) {
 class CheckCommand : public ::testing::Test {
  protected:
   std::string write(const std::string& name, const std::string& bytes) {
-    const std::string path = folder.file(name);
+    std::string path = folder.file(name);
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }

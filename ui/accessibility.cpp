@@ -17,21 +17,21 @@ class ClickedToggle : public QAccessibleWidget {
   ClickedToggle(QAbstractButton* button, QAccessible::Role role)
       : QAccessibleWidget(button, role) {}
 
-  QAccessible::State state() const override {
+  [[nodiscard]] QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     state.checkable = true;
     state.checked = button().isChecked();
     return state;
   }
 
-  QString text(QAccessible::Text kind) const override {
+  [[nodiscard]] QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
       return QString(button().text()).remove(u'&');
     }
     return QAccessibleWidget::text(kind);
   }
 
-  QStringList actionNames() const override {
+  [[nodiscard]] QStringList actionNames() const override {
     return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
   }
 
@@ -46,7 +46,9 @@ class ClickedToggle : public QAccessibleWidget {
   }
 
  private:
-  QAbstractButton& button() const { return *static_cast<QAbstractButton*>(widget()); }
+  [[nodiscard]] QAbstractButton& button() const {
+    return *qobject_cast<QAbstractButton*>(widget());
+  }
 };
 
 // A link says where it leads and can be followed.
@@ -54,13 +56,13 @@ class FollowedLink : public QAccessibleWidget {
  public:
   explicit FollowedLink(ClickableLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
 
-  QAccessible::State state() const override {
+  [[nodiscard]] QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     state.linked = true;
     return state;
   }
 
-  QString text(QAccessible::Text kind) const override {
+  [[nodiscard]] QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Description) {
       return link().address();
     }
@@ -70,7 +72,7 @@ class FollowedLink : public QAccessibleWidget {
     return QAccessibleWidget::text(kind);
   }
 
-  QStringList actionNames() const override {
+  [[nodiscard]] QStringList actionNames() const override {
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();
   }
 
@@ -83,7 +85,7 @@ class FollowedLink : public QAccessibleWidget {
   }
 
  private:
-  ClickableLabel& link() const { return *static_cast<ClickableLabel*>(widget()); }
+  [[nodiscard]] ClickableLabel& link() const { return *qobject_cast<ClickableLabel*>(widget()); }
 };
 
 QAccessibleInterface* interfaceFor(const QString& /*className*/, QObject* object) {

@@ -114,7 +114,7 @@ void DocumentPane::reload() {
 
 void DocumentPane::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && (event->modifiers() & Qt::ShiftModifier)) {
+  if (enter && event->modifiers().testFlag(Qt::ShiftModifier)) {
     QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
                     event->text(), event->isAutoRepeat(), static_cast<ushort>(event->count()));
     QPlainTextEdit::keyPressEvent(&plain);

@@ -318,7 +318,7 @@ bool FieldBinding::isLeaving(const QEvent* event) const {
   if (event->type() != QEvent::FocusOut || showing_ || programFocus_ || !window_.isVisible()) {
     return false;
   }
-  const auto reason = static_cast<const QFocusEvent*>(event)->reason();
+  const auto reason = dynamic_cast<const QFocusEvent&>(*event).reason();
   if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
       reason == Qt::MenuBarFocusReason) {
     return false;

@@ -60,7 +60,7 @@ QFont withStyleName(QFont font) {
 QIcon swatch(QRgb rgb) {
   QPixmap pixmap(16, 12);
   pixmap.fill(QColor::fromRgb(rgb));
-  return QIcon(pixmap);
+  return {pixmap};
 }
 
 }  // namespace

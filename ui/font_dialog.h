@@ -18,7 +18,7 @@ class FontDialog : public QDialog {
  public:
   FontDialog(const FontChoice& current, QWidget* parent);
 
-  FontChoice choice() const;
+  [[nodiscard]] FontChoice choice() const;
 
   // Shows the dialog, modal; nullopt when the user cancels.
   static std::optional<FontChoice> ask(const FontChoice& current, QWidget* parent);

@@ -32,9 +32,9 @@ constexpr std::array kNumberRow = {KeyCap{"`"sv}, KeyCap{"1"sv},
                                    KeyCap{"0"sv}, KeyCap{"-"sv},
                                    KeyCap{"="sv}, KeyCap{"BACKSPACE"sv, 8, 0, "Backspace"sv}};
 constexpr std::array kUpperRow = {
-    KeyCap{"TAB"sv, 6}, KeyCap{"q"sv}, KeyCap{"w"sv}, KeyCap{"e"sv},    KeyCap{"r"sv},
-    KeyCap{"t"sv},      KeyCap{"y"sv}, KeyCap{"u"sv}, KeyCap{"i"sv},    KeyCap{"o"sv},
-    KeyCap{"p"sv},      KeyCap{"["sv}, KeyCap{"]"sv}, KeyCap{"\\"sv, 6}};
+    KeyCap{"TAB"sv, 6}, KeyCap{"q"sv}, KeyCap{"w"sv}, KeyCap{"e"sv},      KeyCap{"r"sv},
+    KeyCap{"t"sv},      KeyCap{"y"sv}, KeyCap{"u"sv}, KeyCap{"i"sv},      KeyCap{"o"sv},
+    KeyCap{"p"sv},      KeyCap{"["sv}, KeyCap{"]"sv}, KeyCap{R"(\)"sv, 6}};
 constexpr std::array kHomeRow = {KeyCap{"CAPSLOCK"sv, 7, 0, "Caps"sv},
                                  KeyCap{"a"sv},
                                  KeyCap{"s"sv},

@@ -11,14 +11,15 @@
 namespace vornix {
 
 ScriptCheckWindow::ScriptCheckWindow(const Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Tool), session_(session) {
+    : QWidget(parent, Qt::Tool),
+      session_(session),
+      list_(new QListWidget(this)),
+      summary_(new QLabel(this)) {
   setObjectName(QStringLiteral("scriptcheck"));
   setWindowTitle(QStringLiteral("Check Scripts"));
   setMinimumSize(680, 260);
   auto* layout = new QVBoxLayout(this);
-  summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("summary"));
-  list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("findings"));
   list_->setAccessibleName(QStringLiteral("Findings"));
   summary_->setBuddy(list_);

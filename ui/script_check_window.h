@@ -37,8 +37,8 @@ class ScriptCheckWindow : public QWidget {
   void activate(int row);
 
   const Session& session_;
-  QListWidget* list_ = nullptr;
-  QLabel* summary_ = nullptr;
+  QListWidget* list_;
+  QLabel* summary_;
   std::vector<console::Finding> findings_;
   IdleRefresh* refresh_ = nullptr;
 };

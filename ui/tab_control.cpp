@@ -17,8 +17,10 @@ class EqualTabBar : public QTabBar {
   }
 
  protected:
-  QSize tabSizeHint(int /*index*/) const override { return {tabWidth_, kHeaderHeight}; }
-  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+  [[nodiscard]] QSize tabSizeHint(int /*index*/) const override {
+    return {tabWidth_, kHeaderHeight};
+  }
+  [[nodiscard]] QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 
  private:
   int tabWidth_;

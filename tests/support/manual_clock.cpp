@@ -14,9 +14,14 @@ class ManualProgramClock::Timer : public ProgramTimer {
         tick_(std::move(tick)) {
     clock_.timers_.push_back(this);
   }
-  ~Timer() override { stop(); }
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+  Timer(Timer&&) = delete;
+  Timer& operator=(Timer&&) = delete;
+  ~Timer() override { leaveClock(); }
 
-  void stop() override { std::erase(clock_.timers_, this); }
+  void stop() override { leaveClock(); }
+  void leaveClock() { std::erase(clock_.timers_, this); }
 
   ManualProgramClock& clock_;
   std::int64_t interval_;

@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
-#include <cstdio>
+#include <iostream>
 
 #include "core/session.h"
 #include "ui/about_window.h"
@@ -108,10 +108,10 @@ class Tour {
     QTest::qWait(200);
     const QString path = folder_.filePath(name + QStringLiteral(".png"));
     if (!window.grab().save(path)) {
-      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      std::cerr << "cannot write " << path.toStdString() << '\n';
       return false;
     }
-    std::printf("%s\n", qPrintable(path));
+    std::cout << path.toStdString() << '\n';
     return true;
   }
 
@@ -125,7 +125,7 @@ class Tour {
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: vornix-screenshots FOLDER\n");
+    std::cerr << "usage: vornix-screenshots FOLDER\n";
     return 2;
   }
   vornix::testing::Tour tour{QDir(QString::fromLocal8Bit(argv[1]))};

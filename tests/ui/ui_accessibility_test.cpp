@@ -174,7 +174,7 @@ class AccessibilityTest : public QObject {
     }
     QVERIFY(captions >= 14);
     const auto inputs = started.window().findChildren<QWidget*>();
-    for (const QWidget* input : inputs) {
+    for (QWidget* input : inputs) {
       const bool takesInput = qobject_cast<const QComboBox*>(input) != nullptr ||
                               qobject_cast<const QLineEdit*>(input) != nullptr ||
                               qobject_cast<const QPlainTextEdit*>(input) != nullptr ||
@@ -182,7 +182,7 @@ class AccessibilityTest : public QObject {
       if (!takesInput || input->objectName().isEmpty() || input->objectName().startsWith(u"qt_")) {
         continue;
       }
-      QAccessibleInterface* control = accessible(const_cast<QWidget*>(input));
+      QAccessibleInterface* control = accessible(input);
       QVERIFY2(!control->relations(QAccessible::Label).isEmpty() ||
                    !control->text(QAccessible::Name).isEmpty(),
                qPrintable(input->objectName()));

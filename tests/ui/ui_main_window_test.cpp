@@ -86,7 +86,7 @@ class MainWindowTest : public QObject {
 
     // Places on a tab count from the tab control's corner, header row included.
     struct Place {
-      const char* name;
+      const char* name = nullptr;
       QRect onTab;
     };
     const Place places[] = {

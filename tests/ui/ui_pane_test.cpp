@@ -157,6 +157,8 @@ class PaneTest : public QObject {
   void largeDocumentsTakeEditsInPlace() {
     std::string text;
     for (int line = 0; line < 100000; ++line) {
+      // moc cannot read raw string literals with quotes inside.
+      // NOLINTNEXTLINE(modernize-raw-string-literal)
       text += "bind \"x\" \"say line " + std::to_string(line) + "\"\r\n";
     }
     load(text);
@@ -176,9 +178,10 @@ class PaneTest : public QObject {
     constexpr int kLines = 760000;
     std::string text;
     for (int line = 0; line < kLines; ++line) {
+      // NOLINTNEXTLINE(modernize-raw-string-literal)
       text += "bind \"x\" \"say " + std::to_string(line) + "\"\r\n";
     }
-    QVERIFY(text.size() >= 16 * 1024 * 1024);
+    QVERIFY(text.size() >= std::size_t{16} * 1024 * 1024);
     load(text);
     moveTo(pane_->document()->findBlockByNumber(kLines / 2).position());
     QTest::keyClicks(pane_.get(), "// ");

@@ -193,7 +193,7 @@ class TabOrderTest : public QObject {
     QFETCH(QString, label);
     QFETCH(QString, input);
     auto* caption = started_->window().findChild<QLabel*>(label);
-    QWidget* control = started_->window().findChild<QWidget*>(input);
+    auto* control = started_->window().findChild<QWidget*>(input);
     QVERIFY(caption != nullptr && control != nullptr);
     QCOMPARE(caption->buddy(), control);
     QCOMPARE(accessibleLabels(control), QStringList{caption->text()});
@@ -203,7 +203,7 @@ class TabOrderTest : public QObject {
   // no label beside the selector; it reads the selector's purpose from its description instead.
   void topicSelectorIsDescribed() {
     auto* caption = started_->window().findChild<QLabel*>(QStringLiteral("Label21"));
-    QWidget* topic = started_->window().findChild<QWidget*>(QStringLiteral("topic_select"));
+    auto* topic = started_->window().findChild<QWidget*>(QStringLiteral("topic_select"));
     QCOMPARE(caption->buddy(), topic);
     QCOMPARE(QAccessible::queryAccessibleInterface(topic)->text(QAccessible::Description),
              QStringLiteral("Topic of predefined message"));
@@ -238,7 +238,7 @@ class TabOrderTest : public QObject {
   void controlsWithoutTextHaveAccessibleNames() {
     QFETCH(QString, control);
     QFETCH(QString, name);
-    QWidget* widget = started_->window().findChild<QWidget*>(control);
+    auto* widget = started_->window().findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
     QCOMPARE(accessibleName(widget), name);
     if (control.endsWith(QLatin1String("_cost"))) {
