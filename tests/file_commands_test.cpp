@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -326,11 +327,11 @@ TEST_P(EachDocument, OpenThenSaveGivesTheFileBackByteForByte) {
   for (int value = 0; value < 256; ++value) {
     everyByte.push_back(static_cast<char>(value));
   }
-  const std::string contents[] = {
+  const std::array<std::string, 5> contents = {
       "",
-      "{\\rtf1\\ansi\\deff0 {\\fonttbl {\\f0 Arial;}} hello}",
+      R"({\rtf1\ansi\deff0 {\fonttbl {\f0 Arial;}} hello})",
       "crlf\r\nlf\ncr\rmixed\n\r\r\nend",
-      std::string("nul\0in\0the middle\0", 19),
+      std::string("nul\0in\0the middle\0", 18),
       everyByte,
   };
   for (const std::string& content : contents) {
@@ -356,12 +357,12 @@ TEST_P(EachDocument, ReportsAFileThatCannotBeOpenedAndChangesNothing) {
     std::string chosen;
     std::string message;
   };
-  const Case cases[] = {
+  const std::array<Case, 3> cases = {{
       {missing, "Could not open " + missing + ": No such file or directory"},
       {folder.file("folder.cfg"),
        "Could not open " + folder.file("folder.cfg") + ": Is a directory"},
       {"/proc/self/mem", "Could not open /proc/self/mem: Input/output error"},
-  };
+  }};
   for (const Case& c : cases) {
     savedThenEdited(document(), "saved", "typed");
     document().setPath(kept);
@@ -632,7 +633,7 @@ TEST_F(FileCommandsTest, ExitWithNothingChangedEndsWithoutAsking) {
 // to be kept. A file answer "@/NAME" names the file NAME in the fixture's folder.
 struct ExitCase {
   const char* name;
-  std::vector<ScriptedInteraction::Answer> answers;
+  std::vector<ScriptedInteraction::Reply> answers;
   bool ends;
   std::vector<Event> events;
   std::vector<std::string> written;
@@ -644,7 +645,7 @@ TEST_P(ExitFlow, AsksAboutEachChangedDocumentInTurn) {
   const ExitCase& c = GetParam();
   autoexec.setText("a");
   config.setText("c");
-  for (ScriptedInteraction::Answer answer : c.answers) {
+  for (ScriptedInteraction::Reply answer : c.answers) {
     auto* file = std::get_if<ScriptedInteraction::FileAnswer>(&answer);
     if (file != nullptr && file->path && file->path->starts_with("@/")) {
       file->path = folder.file(file->path->substr(2));

@@ -12,8 +12,8 @@ class Cursor {
  public:
   explicit Cursor(std::span<const Token> tokens) : tokens_(tokens) {}
 
-  bool atEnd() const { return next_ >= tokens_.size(); }
-  const Token& peek() const { return tokens_[next_]; }
+  [[nodiscard]] bool atEnd() const { return next_ >= tokens_.size(); }
+  [[nodiscard]] const Token& peek() const { return tokens_[next_]; }
   const Token& take() { return tokens_[next_++]; }
 
   // Records "expected WHAT; saw ..." about the next token and returns nullopt.
@@ -23,10 +23,10 @@ class Cursor {
     }
     return std::nullopt;
   }
-  const std::optional<Failure>& error() const { return error_; }
+  [[nodiscard]] const std::optional<Failure>& error() const { return error_; }
 
  private:
-  QString seen() const {
+  [[nodiscard]] QString seen() const {
     if (atEnd()) {
       return QStringLiteral("the end of the line");
     }
@@ -275,7 +275,7 @@ std::optional<Value> parseOne(ArgKind kind, Cursor& cursor) {
       return wrap(font(cursor));
     case ArgKind::FontOrCancel:
       return fontOrCancel(cursor);
-    case ArgKind::Event:
+    case ArgKind::Pattern:
       return event(cursor);
   }
   return std::nullopt;

@@ -29,7 +29,7 @@ enum class ArgKind {
   Mode,          // permission bits in octal
   Font,          // "FACE" SIZE [bold] [italic] [underline] [strikeout] [#RRGGBB], to the end
   FontOrCancel,  // a font or the word cancel
-  Event,         // an event as `expect` takes it, to the end
+  Pattern,       // an event as `expect` takes it, to the end
 };
 
 struct FontSpec {

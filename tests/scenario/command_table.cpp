@@ -16,17 +16,30 @@ Outcome startup(Scene& /*scene*/, const Values& /*values*/) {
 }
 
 Outcome answer(Scene& scene, const Values& values) {
-  scene.interaction().queue(Answer{std::get<PromptAnswer>(values[0]), 0});
+  scene.interaction().answerPrompt(std::get<PromptAnswer>(values[0]));
   return std::nullopt;
 }
 
 Outcome answerFile(Scene& scene, const Values& values) {
-  scene.interaction().queue(Answer{Answer::File{optionalTextAt(values, 0)}, 0});
+  const std::optional<QString> path = optionalTextAt(values, 0);
+  if (path) {
+    scene.interaction().answerFile(path->toStdString());
+  } else {
+    scene.interaction().cancelFile();
+  }
   return std::nullopt;
 }
 
+// A font written without a colour is the dialog's black.
 Outcome answerFont(Scene& scene, const Values& values) {
-  scene.interaction().queue(Answer{Answer::Font{std::get<std::optional<FontSpec>>(values[0])}, 0});
+  const auto& font = std::get<std::optional<FontSpec>>(values[0]);
+  if (!font) {
+    scene.interaction().answerFont(std::nullopt);
+    return std::nullopt;
+  }
+  scene.interaction().answerFont(FontChoice{font->face.toStdString(), font->size, font->bold,
+                                            font->italic, font->underline, font->strikeout,
+                                            font->color.value_or(0)});
   return std::nullopt;
 }
 
@@ -56,7 +69,7 @@ std::span<const CommandSpec> commands() {
       {"answer", {A::Reply}, Phase::Answer, answer},
       {"answer-file", {A::TextOrCancel}, Phase::Answer, answerFile},
       {"answer-font", {A::FontOrCancel}, Phase::Answer, answerFont},
-      {"expect", {A::Event}, Phase::Expect, expect},
+      {"expect", {A::Pattern}, Phase::Expect, expect},
       {"expect-text", {A::Name, A::Text}, Phase::Check, checks::text},
       {"expect-enabled", {A::Name, A::Truth}, Phase::Check, checks::enabled},
       {"expect-checked", {A::Name, A::Truth}, Phase::Check, checks::checked},

@@ -15,10 +15,14 @@ class DialogWatch : public QObject {
 
  public:
   DialogWatch();
+  DialogWatch(const DialogWatch&) = delete;
+  DialogWatch& operator=(const DialogWatch&) = delete;
+  DialogWatch(DialogWatch&&) = delete;
+  DialogWatch& operator=(DialogWatch&&) = delete;
   ~DialogWatch() override;
 
   void setLine(int line) { line_ = line; }
-  const std::optional<Failure>& failure() const { return failure_; }
+  [[nodiscard]] const std::optional<Failure>& failure() const { return failure_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

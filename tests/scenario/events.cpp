@@ -64,12 +64,12 @@ QString describe(Event::Kind kind, const std::optional<QString>& text, MessageIc
 bool matches(const EventPattern& pattern, const Event& event) {
   const KindName& name = kindName(pattern.kind);
   return pattern.kind == event.kind &&
-         (!name.hasText || !pattern.text || *pattern.text == event.text) &&
+         (!name.hasText || !pattern.text || *pattern.text == QString::fromStdString(event.text)) &&
          (!name.hasIcon || pattern.icon == event.icon);
 }
 
 QString describe(const Event& event) {
-  return describe(event.kind, event.text, event.icon);
+  return describe(event.kind, QString::fromStdString(event.text), event.icon);
 }
 
 QString describe(const EventPattern& pattern) {

@@ -3,18 +3,13 @@
 #include <QString>
 #include <optional>
 
-#include "documents/interaction.h"
+#include "support/scripted_interaction.h"
 
 namespace vornix::scenario {
 
-// Something the program showed the user, as a scenario names it.
-struct Event {
-  enum class Kind { Beep, Message, Prompt, OpenDialog, SaveDialog, FontDialog };
-  Kind kind = Kind::Beep;
-  QString text;  // the message or prompt text, or the dialog's preset file name
-  MessageIcon icon = MessageIcon::None;
-  int line = 0;  // the line of the scenario whose command caused it
-};
+// Something the program showed the user; its line is the scenario's line whose command caused it.
+// A scenario never sees the focus given to a control as an event: it sees where the focus is.
+using Event = testing::Event;
 
 // What an `expect` line asks for; a text of nullopt is the wildcard `*`.
 struct EventPattern {

@@ -10,7 +10,9 @@ struct Failure {
   QString expected;
   QString saw;
 
-  QString text() const { return QStringLiteral("expected %1; saw %2").arg(expected, saw); }
+  [[nodiscard]] QString text() const {
+    return QStringLiteral("expected %1; saw %2").arg(expected, saw);
+  }
 };
 
 }  // namespace vornix::scenario

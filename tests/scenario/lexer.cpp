@@ -61,8 +61,8 @@ class Lexer {
                                              : QStringLiteral("the word ") + token.text;
   }
 
-  bool atEnd() const { return position_ >= line_.size(); }
-  QChar peek() const { return line_.at(position_); }
+  [[nodiscard]] bool atEnd() const { return position_ >= line_.size(); }
+  [[nodiscard]] QChar peek() const { return line_.at(position_); }
   void skipBlanks() {
     while (!atEnd() && isBlank(peek())) {
       ++position_;

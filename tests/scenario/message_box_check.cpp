@@ -49,7 +49,7 @@ std::optional<Failure> compare(const QMessageBox& box, QMessageBox::Icon icon,
 }  // namespace
 
 std::optional<Failure> checkMessageBox(const Event& event) {
-  const std::string text = event.text.toStdString();
+  const std::string& text = event.text;
   if (event.kind == Event::Kind::Prompt) {
     const auto box = makePromptBox(text, nullptr);
     if (auto failure = compare(*box, QMessageBox::Warning,

@@ -114,7 +114,7 @@ TEST(ArgumentsTest, ReadsAFontWithItsEffectsAndColour) {
 }
 
 TEST(ArgumentsTest, ReadsEventPatternsWithWildcards) {
-  const auto parsed = parse({ArgKind::Event}, "message * exclamation");
+  const auto parsed = parse({ArgKind::Pattern}, "message * exclamation");
   ASSERT_FALSE(parsed.error);
   const auto& pattern = std::get<EventPattern>(parsed.values[0]);
   EXPECT_EQ(pattern.kind, Event::Kind::Message);
@@ -148,10 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentErrorCase{{ArgKind::Truth}, "maybe", "expected yes or no; saw maybe"},
         ArgumentErrorCase{{ArgKind::Count}, "-5", "expected a whole number; saw -5"},
         ArgumentErrorCase{{ArgKind::Mode}, "999", "expected permission bits in octal; saw 999"},
-        ArgumentErrorCase{{ArgKind::Event},
+        ArgumentErrorCase{{ArgKind::Pattern},
                           "message \"x\"",
                           "expected information, exclamation or none; saw the end of the line"},
-        ArgumentErrorCase{{ArgKind::Event},
+        ArgumentErrorCase{{ArgKind::Pattern},
                           "toast",
                           "expected beep, message, prompt, open-dialog, save-dialog or "
                           "font-dialog; saw toast"},
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "saw #12345"}));
 
 TEST(MatchTest, WildcardMatchesAnyTextButNotAnotherKindOrIcon) {
-  const Event shown{Event::Kind::Message, QStringLiteral("Saved."), MessageIcon::Information, 3};
+  const Event shown{Event::Kind::Message, "Saved.", MessageIcon::Information, 3};
   EXPECT_TRUE(matches({Event::Kind::Message, std::nullopt, MessageIcon::Information}, shown));
   EXPECT_TRUE(
       matches({Event::Kind::Message, QStringLiteral("Saved."), MessageIcon::Information}, shown));
@@ -214,12 +214,11 @@ TEST_F(InteractionTest, AnEventNotTakenIsChargedToTheLineThatCausedIt) {
 }
 
 TEST_F(InteractionTest, AnswersDialogsInOrder) {
-  interaction.queue({PromptAnswer::No, 1});
-  interaction.queue({Answer::File{QStringLiteral("sub/a.cfg")}, 2});
-  interaction.queue({Answer::File{std::nullopt}, 3});
-  interaction.queue(
-      {Answer::Font{FontSpec{QStringLiteral("Arial"), 10, true, false, false, true, 0x112233U}},
-       4});
+  interaction.setLine(1);
+  interaction.answerPrompt(PromptAnswer::No);
+  interaction.answerFile("sub/a.cfg");
+  interaction.cancelFile();
+  interaction.answerFont(FontChoice{"Arial", 10, true, false, false, true, 0x112233U});
   EXPECT_EQ(interaction.prompt("Save?"), PromptAnswer::No);
   EXPECT_EQ(interaction.saveFile("config.cfg"),
             QDir::current().absoluteFilePath(QStringLiteral("sub/a.cfg")).toStdString());
@@ -239,7 +238,7 @@ TEST_F(InteractionTest, AnswersDialogsInOrder) {
 
 TEST_F(InteractionTest, ADialogWithoutItsAnswerFailsAndCancels) {
   interaction.setLine(2);
-  interaction.queue({Answer::File{QStringLiteral("a.cfg")}});
+  interaction.answerFile("a.cfg");
   interaction.setLine(3);
   EXPECT_EQ(interaction.prompt("Save?"), PromptAnswer::Cancel);
   const auto failure = interaction.dialogFailure();
@@ -270,7 +269,7 @@ TEST(BoxCheckTest, AWrongBoxFailsTheLineThatShowedIt) {
   checked.setLine(6);
   checked.message("Fine.", MessageIcon::Information);
   EXPECT_FALSE(checked.dialogFailure());
-  checked.queue({PromptAnswer::Yes});
+  checked.answerPrompt(PromptAnswer::Yes);
   EXPECT_EQ(checked.prompt("Sure?"), PromptAnswer::Yes);
   ASSERT_TRUE(checked.dialogFailure());
   EXPECT_EQ(checked.dialogFailure()->line, 6);

@@ -28,7 +28,7 @@ class Scene {
   ~Scene();
 
   // False when the working folder could not be made.
-  bool isReady() const { return program_ != nullptr; }
+  [[nodiscard]] bool isReady() const { return program_ != nullptr; }
   // Lets the program's start-up run to its end: the main window shown and active, the splash gone.
   void finishStartup();
 

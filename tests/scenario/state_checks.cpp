@@ -362,7 +362,7 @@ Outcome running(Scene& scene, const Values& values) {
 
 Outcome font(Scene& scene, const Values& values) {
   const QString& name = textAt(values, 0);
-  const FontSpec& wanted = std::get<FontSpec>(values[1]);
+  const auto& wanted = std::get<FontSpec>(values[1]);
   const auto control = findControl(scene, name);
   if (!control || control->widget == nullptr) {
     return noControl(name);

@@ -1,13 +1,20 @@
 #include "support/scripted_interaction.h"
 
 #include <array>
+#include <iterator>
 
 namespace vornix::testing {
+namespace {
+
+constexpr std::array kKindWords = {"beep",        "message",     "prompt", "open-dialog",
+                                   "save-dialog", "font-dialog", "focus"};
+constexpr std::array kDialogNames = {
+    "", "", "a prompt", "an open dialog", "a save dialog", "a font dialog", ""};
+
+}  // namespace
 
 void PrintTo(const Event& event, std::ostream* out) {
-  static constexpr std::array kKinds = {"beep",        "message",     "prompt", "open-dialog",
-                                        "save-dialog", "font-dialog", "focus"};
-  *out << kKinds[static_cast<std::size_t>(event.kind)] << " \"" << event.text << "\"";
+  *out << kKindWords[static_cast<std::size_t>(event.kind)] << " \"" << event.text << "\"";
 }
 
 Event beepEvent() {
@@ -30,8 +37,9 @@ Event focusEvent(std::string control) {
 }
 
 std::vector<Event> ScriptedInteraction::takeEvents() {
-  std::vector<Event> taken;
-  taken.swap(events_);
+  std::vector<Event> taken(std::make_move_iterator(events_.begin()),
+                           std::make_move_iterator(events_.end()));
+  events_.clear();
   return taken;
 }
 
@@ -43,50 +51,64 @@ std::vector<std::string> ScriptedInteraction::problems() const {
   return found;
 }
 
+void ScriptedInteraction::unanswered(const Event& event, const Answer* /*next*/) {
+  unanswered_.push_back(std::string("no answer queued for ") +
+                        kDialogNames[static_cast<std::size_t>(event.kind)]);
+}
+
+void ScriptedInteraction::record(Event::Kind kind, std::string_view text, MessageIcon icon) {
+  events_.push_back({kind, std::string(text), icon, line_});
+  shown(events_.back());
+}
+
+// The answer for the dialog whose event was recorded last.
 template <typename T>
-std::optional<T> ScriptedInteraction::take(std::string_view dialog) {
-  if (answers_.empty() || !std::holds_alternative<T>(answers_.front())) {
-    unanswered_.push_back("no answer queued for " + std::string(dialog));
+std::optional<T> ScriptedInteraction::take() {
+  if (answers_.empty() || !std::holds_alternative<T>(answers_.front().content)) {
+    unanswered(events_.back(), answers_.empty() ? nullptr : &answers_.front());
     return std::nullopt;
   }
-  T answer = std::get<T>(answers_.front());
+  T answer = std::get<T>(answers_.front().content);
   answers_.pop_front();
   return answer;
 }
 
+std::optional<std::string> ScriptedInteraction::filePath() {
+  const auto answer = take<FileAnswer>();
+  return answer ? answer->path : std::nullopt;
+}
+
 void ScriptedInteraction::beep() {
-  events_.push_back(beepEvent());
+  record(Event::Kind::Beep, {});
 }
 
 void ScriptedInteraction::message(std::string_view text, MessageIcon icon) {
-  events_.push_back(messageEvent(std::string(text), icon));
+  record(Event::Kind::Message, text, icon);
 }
 
 PromptAnswer ScriptedInteraction::prompt(std::string_view text) {
-  events_.push_back(promptEvent(std::string(text)));
-  return take<PromptAnswer>("a prompt").value_or(PromptAnswer::Cancel);
+  record(Event::Kind::Prompt, text);
+  return take<PromptAnswer>().value_or(PromptAnswer::Cancel);
 }
 
 std::optional<std::string> ScriptedInteraction::openFile(std::string_view preset) {
-  events_.push_back(openDialogEvent(std::string(preset)));
-  const auto answer = take<FileAnswer>("an open dialog");
-  return answer ? answer->path : std::nullopt;
+  record(Event::Kind::OpenDialog, preset);
+  return filePath();
 }
 
 std::optional<std::string> ScriptedInteraction::saveFile(std::string_view preset) {
-  events_.push_back(saveDialogEvent(std::string(preset)));
-  const auto answer = take<FileAnswer>("a save dialog");
-  return answer ? answer->path : std::nullopt;
+  record(Event::Kind::SaveDialog, preset);
+  return filePath();
 }
 
 std::optional<FontChoice> ScriptedInteraction::chooseFont(const FontChoice& /*current*/) {
-  events_.push_back({Event::Kind::FontDialog, ""});
-  const auto answer = take<FontAnswer>("a font dialog");
+  record(Event::Kind::FontDialog, {});
+  const auto answer = take<FontAnswer>();
   return answer ? answer->font : std::nullopt;
 }
 
 void ScriptedInteraction::focus(std::string_view control) {
-  events_.push_back(focusEvent(std::string(control)));
+  record(Event::Kind::Focus, control);
 }
 
 }  // namespace vornix::testing

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct Event {
   Kind kind = Kind::Beep;
   std::string text;  // message or prompt text, dialog preset, focused control
   MessageIcon icon = MessageIcon::None;
+  int line = 0;  // the step of a scripted run that caused it, where the run counts them
 
   bool operator==(const Event&) const = default;
 };
@@ -32,23 +34,31 @@ Event saveDialogEvent(std::string preset);
 Event focusEvent(std::string control);
 
 // Answers dialogs from a queue of one-shot answers and records every event. A dialog that finds
-// no answer of its kind, or an answer left over at the end, is a problem the test must see.
+// no answer of its kind, or an answer left over at the end, is a problem the test must see. A
+// runner of scripted steps extends it with its own account through the protected hooks.
 class ScriptedInteraction : public UserDialogs {
  public:
   struct FileAnswer {
     std::optional<std::string> path;  // nullopt: the dialog is cancelled
   };
   struct FontAnswer {
-    std::optional<FontChoice> font;
+    std::optional<FontChoice> font;  // nullopt: the dialog is cancelled
   };
-  using Answer = std::variant<PromptAnswer, FileAnswer, FontAnswer>;
+  using Reply = std::variant<PromptAnswer, FileAnswer, FontAnswer>;
+  struct Answer {
+    Reply content;
+    int line = 0;  // the step that queued it
+  };
 
-  void queue(Answer answer) { answers_.push_back(std::move(answer)); }
-  void answerPrompt(PromptAnswer answer) { queue(answer); }
-  void answerFile(std::string path) { queue(FileAnswer{std::move(path)}); }
-  void cancelFile() { queue(FileAnswer{std::nullopt}); }
+  // The step now running: the events and answers that follow are charged to it.
+  void setLine(int line) { line_ = line; }
+  void queue(Reply reply) { answers_.push_back({std::move(reply), line_}); }
+  void answerPrompt(PromptAnswer answer) { queue({answer}); }
+  void answerFile(std::string path) { queue({FileAnswer{std::move(path)}}); }
+  void cancelFile() { queue({FileAnswer{std::nullopt}}); }
+  void answerFont(std::optional<FontChoice> font) { queue({FontAnswer{std::move(font)}}); }
 
-  // The events recorded since the last call.
+  // The events recorded and not yet taken.
   std::vector<Event> takeEvents();
   // Unanswered dialogs and answers left over; empty when the script was played exactly.
   [[nodiscard]] std::vector<std::string> problems() const;
@@ -61,12 +71,27 @@ class ScriptedInteraction : public UserDialogs {
   std::optional<FontChoice> chooseFont(const FontChoice& current) override;
   void focus(std::string_view control) override;
 
+ protected:
+  // Called with each event as it is recorded.
+  virtual void shown(const Event& /*event*/) {}
+  // The dialog of `event` found no answer of its kind next in the queue (`next`, null when the
+  // queue is empty) and is cancelled.
+  virtual void unanswered(const Event& event, const Answer* next);
+
+  [[nodiscard]] int line() const { return line_; }
+  std::deque<Event>& events() { return events_; }
+  [[nodiscard]] const std::deque<Event>& events() const { return events_; }
+  [[nodiscard]] const std::deque<Answer>& answers() const { return answers_; }
+  void record(Event::Kind kind, std::string_view text, MessageIcon icon = MessageIcon::None);
+
  private:
   template <typename T>
-  std::optional<T> take(std::string_view dialog);
+  std::optional<T> take();
+  std::optional<std::string> filePath();
 
+  int line_ = 0;
   std::deque<Answer> answers_;
-  std::vector<Event> events_;
+  std::deque<Event> events_;
   std::vector<std::string> unanswered_;
 };
 

@@ -37,7 +37,9 @@ class WindowsTest : public QObject {
     QVERIFY(program().about() == nullptr);
     trigger("mnuabout");
     AboutWindow* about = program().about();
-    QVERIFY(about != nullptr);
+    if (about == nullptr) {
+      QFAIL("no About window");
+    }
     QVERIFY(about->isVisible());
     QCOMPARE(about->windowTitle(), QStringLiteral("About"));
     QCOMPARE(about->size(), QSize(369, 322));
@@ -68,7 +70,9 @@ class WindowsTest : public QObject {
   void howToUseRunsTheMainWindowsCommands() {
     trigger("mnuhowtouse");
     HowToUseWindow* howToUse = program().howToUse();
-    QVERIFY(howToUse != nullptr);
+    if (howToUse == nullptr) {
+      QFAIL("no How to Use window");
+    }
     QVERIFY(howToUse->isVisible());
     QCOMPARE(howToUse->windowTitle(), QStringLiteral("How to Use"));
     QCOMPARE(howToUse->size(), QSize(258, 444));
@@ -108,7 +112,7 @@ class WindowsTest : public QObject {
     }
 
     const FontChoice chosen{"DejaVu Serif", 12, true, true, true, true, 0x800000};
-    started_->interaction.queue(ScriptedInteraction::FontAnswer{chosen});
+    started_->interaction.answerFont(chosen);
     trigger("mnufonts");
     for (const QPlainTextEdit* pane : {autoexec, config}) {
       const QFontInfo font(pane->font());
@@ -119,7 +123,7 @@ class WindowsTest : public QObject {
     }
     QVERIFY(QFontInfo(started_->find("alias")->font()).family() != QStringLiteral("DejaVu Serif"));
 
-    started_->interaction.queue(ScriptedInteraction::FontAnswer{std::nullopt});
+    started_->interaction.answerFont(std::nullopt);
     trigger("mnufonts");
     QCOMPARE(QFontInfo(config->font()).family(), QStringLiteral("DejaVu Serif"));
     QVERIFY(config->font().strikeOut());
