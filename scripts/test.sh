@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, builds Vornix and runs the whole test suite: the format check, the optimised
-# build with assertions, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# a short run of every fuzz target.
+# build with assertions, clang-tidy over every source, the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
@@ -15,6 +15,7 @@ bash scripts/check-format.sh
 # scripts/bench.sh.
 bash scripts/build.sh bench
 ctest --preset bench --parallel "$jobs"
+bash scripts/check-tidy.sh build/ci-bench
 
 bash scripts/build.sh sanitize
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
