@@ -307,7 +307,7 @@ int holdInProgram(const QString& file) {
   OpeningInteraction interaction(file.toStdString());
   RealProgramClock clock;
   Program program(interaction, clock);
-  check(QTest::qWaitFor([&] { return !program.splash().isVisible(); }, 10000),
+  check(QTest::qWaitFor([&] { return program.splash() == nullptr; }, 10000),
         "the start-up never ended");
   QTest::qWait(200);
   printResident("rss_kib_empty");

@@ -19,9 +19,11 @@ ShowProbe::ShowProbe(QApplication& application, QString windowName, int idleMs)
 }
 
 // Showing a window runs the event loop for a moment, before the program's own loop has started:
-// the report waits for that loop, so that it can end it.
+// the report waits for that loop, so that it can end it. A start-up window that closes on its own
+// timer is part of the start, however slow a loaded machine makes it: idle comes after it.
 void ShowProbe::reportIdle() const {
-  if (QThread::currentThread()->loopLevel() == 0) {
+  const bool startupWindowOpen = !windowName_.isEmpty() && !hidden_;
+  if (QThread::currentThread()->loopLevel() == 0 || startupWindowOpen) {
     QTimer::singleShot(10, this, &ShowProbe::reportIdle);
     return;
   }
@@ -31,13 +33,16 @@ void ShowProbe::reportIdle() const {
 }
 
 bool ShowProbe::eventFilter(QObject* watched, QEvent* event) {
-  if (!shown_ && event->type() == QEvent::Show) {
-    const auto* widget = qobject_cast<const QWidget*>(watched);
-    if (widget != nullptr && widget->isWindow() &&
-        (windowName_.isEmpty() || widget->objectName() == windowName_)) {
+  const bool showOrHide = event->type() == QEvent::Show || event->type() == QEvent::Hide;
+  const auto* widget = showOrHide ? qobject_cast<const QWidget*>(watched) : nullptr;
+  if (widget != nullptr && widget->isWindow() &&
+      (windowName_.isEmpty() || widget->objectName() == windowName_)) {
+    if (!shown_ && event->type() == QEvent::Show) {
       shown_ = true;
       std::printf("shown %lld\n", static_cast<long long>(monotonicNs()));
       std::fflush(stdout);
+    } else if (shown_ && event->type() == QEvent::Hide) {
+      hidden_ = true;
     }
   }
   return QObject::eventFilter(watched, event);

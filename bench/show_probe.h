@@ -9,7 +9,8 @@ namespace vornix::bench {
 
 // Watches a program start, for a launcher reading its standard output: prints "shown NS" (the
 // monotonic clock) when the window named `windowName` (any window when empty) receives its first
-// show event, then, `idleMs` after the start, "idle_rss_kib N" and ends the event loop.
+// show event, then, `idleMs` after the start and not before a named window has been hidden again,
+// "idle_rss_kib N" and ends the event loop.
 class ShowProbe : public QObject {
   Q_OBJECT
 
@@ -24,6 +25,7 @@ class ShowProbe : public QObject {
 
   QString windowName_;
   bool shown_ = false;
+  bool hidden_ = false;
 };
 
 // The idle time given as the program's first argument, or `fallback`.

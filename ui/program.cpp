@@ -13,7 +13,7 @@ Program::Program(UserDialogs& dialogs, ProgramClock& clock, UrlOpener openUrl)
     : splash_(std::make_unique<SplashWindow>(clock)), session_(dialogs, dialogs) {
   installAccessibleInterfaces();
   connect(splash_.get(), &SplashWindow::timer1Ticked, this, &Program::showMainWindow);
-  connect(splash_.get(), &SplashWindow::closed, this, &Program::activateMainWindow);
+  connect(splash_.get(), &SplashWindow::closed, this, &Program::splashClosed);
   splash_->showCentred();
   mainWindow_ = std::make_unique<MainWindow>(session_, dialogs, std::move(openUrl));
   connect(mainWindow_.get(), &MainWindow::ended, this, &Program::end);
@@ -45,15 +45,20 @@ void Program::showMainWindow() {
   splash_->raise();
 }
 
-// `splash_time`: with the splash window gone, the main window is the active window.
-void Program::activateMainWindow() {
+// `splash_time`: with the splash window gone, the main window is the active window. Nothing shows
+// the splash window again, so its picture and window go now rather than at the program's end; it
+// is deleted once it has finished emitting this signal.
+void Program::splashClosed() {
+  splash_.release()->deleteLater();
   if (mainWindow_->isVisible()) {
     mainWindow_->activateWindow();
   }
 }
 
 void Program::end() {
-  splash_->closeNow();
+  if (splash_ != nullptr) {
+    splash_->closeNow();
+  }
   running_ = false;
   emit ended();
 }

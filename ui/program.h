@@ -24,15 +24,16 @@ class Program : public QObject {
 
  public:
   // Creates and shows the splash window (its timers start on `clock`), then creates the main
-  // window, hidden. `dialogs` answer for the user; `openUrl` opens the About
-  // window's addresses.
+  // window, hidden. The splash window is deleted once it has closed. `dialogs` answer for the user;
+  // `openUrl` opens the About window's addresses.
   Program(UserDialogs& dialogs, ProgramClock& clock, UrlOpener openUrl = desktopUrlOpener());
   Q_DISABLE_COPY_MOVE(Program)
   ~Program() override;
 
   Session& session() { return session_; }
   MainWindow& mainWindow() { return *mainWindow_; }
-  SplashWindow& splash() { return *splash_; }
+  // The splash window until it closes; nullptr from then on.
+  [[nodiscard]] SplashWindow* splash() const { return splash_.get(); }
   // The auxiliary windows, from their first showing until they are closed with their close box.
   AboutWindow* about() const;
   HowToUseWindow* howToUse() const;
@@ -47,7 +48,7 @@ class Program : public QObject {
 
  private:
   void showMainWindow();
-  void activateMainWindow();
+  void splashClosed();
   void end();
 
   std::unique_ptr<SplashWindow> splash_;

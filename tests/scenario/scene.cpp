@@ -30,7 +30,7 @@ struct WindowEntry {
 const std::array<WindowEntry, 6>& windows() {
   static const std::array<WindowEntry, 6> kWindows = {{
       {"Form1", [](Program& program) -> QWidget* { return &program.mainWindow(); }},
-      {"splash_screen", [](Program& program) -> QWidget* { return &program.splash(); }},
+      {"splash_screen", [](Program& program) -> QWidget* { return program.splash(); }},
       {"about", [](Program& program) -> QWidget* { return program.about(); }},
       {"howtouse", [](Program& program) -> QWidget* { return program.howToUse(); }},
       {"keymap", [](Program& program) -> QWidget* { return program.keyMap(); }},

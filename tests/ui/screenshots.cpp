@@ -24,8 +24,13 @@ class Tour {
  public:
   explicit Tour(const QDir& folder) : folder_(folder) {}
 
-  // The splash window has closed by now; it still draws itself as it looked.
-  bool saveSplash() { return save(started_.program->splash(), QStringLiteral("splash")); }
+  // The program's own splash window is gone by now: one of its own, on a clock that never moves,
+  // draws the same picture.
+  bool saveSplash() {
+    ManualProgramClock stopped;
+    SplashWindow splash(stopped);
+    return save(splash, QStringLiteral("splash"));
+  }
 
   void insertAnAlias() {
     click("Check6");

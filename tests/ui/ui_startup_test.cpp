@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -22,13 +23,14 @@ class StartupTest : public QObject {
     WindowInteraction interaction;
     ManualProgramClock clock;
     Program program(interaction, clock);
-    SplashWindow& splash = program.splash();
+    QPointer<SplashWindow> splash = program.splash();
     MainWindow& window = program.mainWindow();
 
-    QCOMPARE(splash.objectName(), QStringLiteral("splash_screen"));
-    QVERIFY(splash.windowFlags().testFlag(Qt::SplashScreen));
-    QCOMPARE(splash.contentsRect().size(), QSize(394, 285));
-    QVERIFY(splash.isVisible());
+    QVERIFY(splash != nullptr);
+    QCOMPARE(splash->objectName(), QStringLiteral("splash_screen"));
+    QVERIFY(splash->windowFlags().testFlag(Qt::SplashScreen));
+    QCOMPARE(splash->contentsRect().size(), QSize(394, 285));
+    QVERIFY(splash->isVisible());
     QVERIFY(!window.isVisible());
     QCOMPARE(program.session().fieldText("radio"), std::optional<std::string>("None Selected"));
 
@@ -36,26 +38,29 @@ class StartupTest : public QObject {
     QVERIFY(!window.isVisible());
     clock.advance(1);
     QVERIFY(window.isVisible());
-    QVERIFY(splash.isVisible());
+    QVERIFY(splash->isVisible());
     // The splash window takes the focus back whenever the main window gets it.
     QTest::qWait(20);
-    QCOMPARE(QApplication::activeWindow(), &splash);
+    QCOMPARE(QApplication::activeWindow(), splash.data());
     window.activateWindow();
     QTest::qWait(20);
-    QCOMPARE(QApplication::activeWindow(), &splash);
+    QCOMPARE(QApplication::activeWindow(), splash.data());
 
     clock.advance(999);
-    QVERIFY(splash.isVisible());
+    QVERIFY(splash->isVisible());
     clock.advance(1);
-    QVERIFY(!splash.isVisible());
+    QVERIFY(!splash->isVisible());
+    QCOMPARE(program.splash(), nullptr);
     QVERIFY(window.isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), &window);
+    // Nothing shows it again: it is deleted, its picture with it.
+    QTRY_VERIFY(splash == nullptr);
 
     // Neither timer ticks again once the splash window has closed.
     window.hide();
     clock.advance(10000);
     QVERIFY(!window.isVisible());
-    QVERIFY(!splash.isVisible());
+    QCOMPARE(program.splash(), nullptr);
     QVERIFY(interaction.problems().empty());
   }
 
@@ -92,7 +97,7 @@ class StartupTest : public QObject {
     WindowInteraction interaction;
     ManualProgramClock clock;
     Program program(interaction, clock);
-    QVERIFY(!program.splash().close());
+    QVERIFY(!program.splash()->close());
     clock.advance(2000);
     QVERIFY(program.mainWindow().isVisible());
   }
