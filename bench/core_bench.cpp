@@ -8,6 +8,7 @@
 #include "core/key_uses.h"
 #include "core/script_check.h"
 #include "core/script_lines.h"
+#include "core/scripts_reading.h"
 #include "core/session.h"
 #include "documents/script_document.h"
 #include "documents/whole_word.h"
@@ -63,13 +64,15 @@ BENCHMARK_CAPTURE(inUse, everyBindRead,
     ->Arg(64)
     ->Unit(benchmark::kMillisecond);
 
-// What the Key Map and Check Scripts windows compute when the scripts rest after an edit: the
-// windows wait a few times this long after the last keystroke before they do it again.
+// What the Key Map and Check Scripts windows compute when the scripts rest after an edit: one
+// reading of both scripts, and each window's table from it. The windows wait a few times this
+// long after the last keystroke before they do it again.
 void toolWindowTables(benchmark::State& state) {
   const std::string& text = script(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(vornix::console::keyUses(text, text));
-    benchmark::DoNotOptimize(vornix::console::checkScripts(text, text));
+    const vornix::console::ScriptsReading reading(text, text);
+    benchmark::DoNotOptimize(vornix::console::keyUses(reading));
+    benchmark::DoNotOptimize(vornix::console::checkScripts(reading));
   }
   state.SetBytesProcessed(2 * state.iterations() * static_cast<std::int64_t>(text.size()));
 }

@@ -3,8 +3,10 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/script_check.h"
+#include "core/scripts_reading.h"
 #include "documents/script_file.h"
 #include "documents/text_encoding.h"
 
@@ -65,11 +67,12 @@ int runCheckCommand(std::span<const std::string_view> arguments, std::ostream& o
     }
     input->text = latin1ToUtf8(*read.bytes);
   }
-  const auto findings = console::checkScripts(inputs[0] ? inputs[0]->text : std::string(),
-                                              inputs[1] ? inputs[1]->text : std::string());
+  const console::ScriptsReading reading(inputs[0] ? inputs[0]->text : std::string_view(),
+                                        inputs[1] ? inputs[1]->text : std::string_view());
+  const auto findings = console::checkScripts(reading);
   for (const console::Finding& finding : findings) {
     const auto& input = inputs[finding.script == console::Script::Autoexec ? 0 : 1];
-    out << input->path << ":" << finding.line << ": " << finding.message << "\n";
+    out << input->path << ":" << finding.line << ": " << messageOf(finding, reading) << "\n";
   }
   if (findings.empty()) {
     out << "vornix-check: nothing found\n";

@@ -40,10 +40,6 @@ bool isContinuation(char c) {
   return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
 }
 
-char foldCase(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // The byte at which the character numbered `count` starts, or the text's size.
 std::size_t byteOfCharacter(std::string_view utf8, std::size_t count) {
   std::size_t seen = 0;
@@ -133,12 +129,12 @@ bool isSingleCharacterToken(char c) {
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return foldCase(x) == foldCase(y); });
+                    [](char x, char y) { return foldedCharacter(x) == foldedCharacter(y); });
 }
 
 std::string foldedName(std::string_view name) {
   std::string folded(name);
-  std::transform(folded.begin(), folded.end(), folded.begin(), foldCase);
+  std::transform(folded.begin(), folded.end(), folded.begin(), foldedCharacter);
   return folded;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@ bool isBlank(char c);
 bool isSingleCharacterToken(char c);
 // The game's letter-case rule for names: ASCII letters only.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
+// The character as the game compares names: ASCII letters in lower case.
+[[nodiscard]] constexpr char foldedCharacter(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 // The name as the game compares it: ASCII letters in lower case.
 std::string foldedName(std::string_view name);
 // Characters, not bytes: what the game's limits count.
@@ -71,7 +76,7 @@ LineSpan lineSpan(std::string_view text, std::size_t line);
 
 // What a command does when its first token names it. `alias NAME BODY` and `bind KEY COMMAND`
 // take their second and third tokens; the body or command is read again when it runs.
-enum class Kind { Other, Alias, Bind };
+enum class Kind : std::uint8_t { Other, Alias, Bind };
 Kind kindOf(const Command& command);
 
 }  // namespace vornix::console

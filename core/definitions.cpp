@@ -34,20 +34,13 @@ void collect(std::string_view text, std::size_t firstLine, bool nested, Words so
              Command& command, std::vector<Definition>& found) {
   CommandReader reader(text, firstLine);
   while (reader.next(command)) {
-    const Kind kind = kindOf(command);
-    const auto& tokens = command.tokens;
-    const bool defines = (kind == Kind::Alias && tokens.size() >= 2 &&
-                          !(command.lostTokens() && tokens.size() < 3) &&
-                          lengthOf(tokens[1].text) <= kMaxAliasNameLength) ||
-                         (kind == Kind::Bind && tokens.size() >= 3);
-    if (!defines) {
+    const std::optional<Definition> definition = definitionIn(command, nested);
+    if (!definition) {
       continue;
     }
-    const std::string_view body = tokens.size() >= 3 ? tokens[2].text : std::string_view();
-    const std::size_t line = command.line;
-    found.push_back(Definition{kind, tokens[1].text, body, line, nested});
-    if (mayDefine(body, sought)) {
-      collect(body, line, true, sought, command, found);
+    found.push_back(*definition);
+    if (mayDefine(definition->body, sought)) {
+      collect(definition->body, definition->line, true, sought, command, found);
     }
   }
 }
@@ -172,6 +165,20 @@ void answer(std::string_view text, std::span<LookUp> lookUps) {
 }
 
 }  // namespace
+
+std::optional<Definition> definitionIn(const Command& command, bool nested) {
+  const Kind kind = kindOf(command);
+  const auto& tokens = command.tokens;
+  const bool defines =
+      (kind == Kind::Alias && tokens.size() >= 2 && !(command.lostTokens() && tokens.size() < 3) &&
+       lengthOf(tokens[1].text) <= kMaxAliasNameLength) ||
+      (kind == Kind::Bind && tokens.size() >= 3);
+  if (!defines) {
+    return std::nullopt;
+  }
+  const std::string_view body = tokens.size() >= 3 ? tokens[2].text : std::string_view();
+  return Definition{kind, tokens[1].text, body, command.line, nested};
+}
 
 std::vector<Definition> definitions(std::string_view text) {
   std::vector<Definition> found;

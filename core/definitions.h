@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct Definition {
 // Every definition in the order the game meets them, each nested one right after the command
 // that holds it. A command the game refuses or drops defines nothing.
 std::vector<Definition> definitions(std::string_view text);
+
+// What one command defines as the game keeps it: nothing when the game refuses or drops it.
+[[nodiscard]] std::optional<Definition> definitionIn(const Command& command, bool nested);
 
 // Whether the text defines the alias or binds the key, at the top or nested. Letter case is
 // ignored; a key is compared as the key it names, so "SEMICOLON" binds ";" and "A" binds nothing.

@@ -1,12 +1,11 @@
 #include "core/game_names.h"
 
-#include <algorithm>
 #include <array>
-#include <unordered_map>
-#include <unordered_set>
+#include <cassert>
 #include <vector>
 
 #include "core/console.h"
+#include "core/folded_names.h"
 
 namespace vornix::console {
 namespace {
@@ -164,29 +163,41 @@ std::span<const std::string> namedKeys() {
   return kNames;
 }
 
-std::optional<std::string> keyOf(std::string_view token) {
+std::optional<std::string_view> keySpellingOf(std::string_view token) {
   if (token.size() == 1) {
     const char c = token.front();
     for (const auto& [character, name] : kNamedCharacters) {
       if (c == character) {
-        return std::string(name);
+        return name;
       }
     }
+    // Every character from '!' to '~', each its own key's spelling.
+    static constexpr std::string_view kPrintable =
+        "!\"#$%&'()*+,-./"
+        "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+    static_assert(kPrintable.size() == std::size_t{'~'} - std::size_t{'!'} + 1);
     if (c > ' ' && c < 0x7F && !(c >= 'A' && c <= 'Z')) {
-      return std::string(token);
+      return kPrintable.substr(static_cast<std::size_t>(c - '!'), 1);
     }
     return std::nullopt;
   }
-  // Looked up for every bind of a script: by the folded name, not name by name.
-  static const std::unordered_map<std::string, std::string> kByFoldedName = [] {
-    std::unordered_map<std::string, std::string> byName;
+  // Looked up for every bind of a script: by the folded name, not name by name. The keys are
+  // numbered as namedKeys() lists them.
+  static const FoldedNames kNamed = [] {
+    FoldedNames named;
     for (const std::string& name : namedKeys()) {
-      byName.emplace(foldedName(name), name);
+      [[maybe_unused]] const std::size_t number = named.add(name);
+      assert(number + 1 == named.size());  // no name twice
     }
-    return byName;
+    return named;
   }();
-  const auto it = kByFoldedName.find(foldedName(token));
-  return it == kByFoldedName.end() ? std::nullopt : std::optional(it->second);
+  const std::optional<std::size_t> number = kNamed.numberOf(token);
+  return number ? std::optional<std::string_view>(namedKeys()[*number]) : std::nullopt;
+}
+
+std::optional<std::string> keyOf(std::string_view token) {
+  const std::optional<std::string_view> spelling = keySpellingOf(token);
+  return spelling ? std::optional(std::string(*spelling)) : std::nullopt;
 }
 
 std::optional<char> characterOf(std::string_view key) {
@@ -199,9 +210,15 @@ std::optional<char> characterOf(std::string_view key) {
 }
 
 bool isGameCommand(std::string_view name) {
-  return std::any_of(kGameCommands.begin(), kGameCommands.end(), [name](std::string_view command) {
-    return equalsIgnoringCase(command, name);
-  });
+  // Asked of every alias and of every word a bind runs: by the folded name, not name by name.
+  static const FoldedNames kCommands = [] {
+    FoldedNames commands;
+    for (const std::string_view command : kGameCommands) {
+      commands.add(command);
+    }
+    return commands;
+  }();
+  return kCommands.contains(name);
 }
 
 }  // namespace vornix::console

@@ -16,6 +16,8 @@ std::span<const std::string> namedKeys();
 // and the two keys that have both a character and a name ("SPACE", "SEMICOLON") by their name.
 // nullopt when the token names no key a player can press.
 std::optional<std::string> keyOf(std::string_view token);
+// The same spelling, as a view of the game's own names: for readers of every bind of a script.
+[[nodiscard]] std::optional<std::string_view> keySpellingOf(std::string_view token);
 
 // The character of a key that has a name as well: ' ' for "SPACE", ';' for "SEMICOLON".
 std::optional<char> characterOf(std::string_view key);

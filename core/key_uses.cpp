@@ -2,16 +2,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "core/catalogue.h"
-#include "core/definitions.h"
 #include "core/game_names.h"
 
 namespace vornix::console {
-
-std::string_view scriptName(Script script) {
-  return script == Script::Autoexec ? "autoexec.cfg" : "config.cfg";
-}
 
 KeyState KeyUse::state() const {
   const auto topLevel = [this](Script script) {
@@ -53,7 +49,7 @@ std::string describeUse(const KeyUse* use) {
   std::string text;
   for (const BindSite& site : use->binds) {
     text += text.empty() ? "bound to " : " and to ";
-    text += site.command + " in " + std::string(scriptName(site.script)) + " line " +
+    text += std::string(site.command) + " in " + std::string(scriptName(site.script)) + " line " +
             std::to_string(site.line);
     if (site.nested) {
       text += " (inside another command)";
@@ -74,17 +70,13 @@ std::string selectorTextFor(std::string_view key) {
   return listed != names.end() ? std::string(*listed) : sought.value_or(std::string(key));
 }
 
-std::map<std::string, KeyUse> keyUses(std::string_view autoexec, std::string_view config) {
+std::map<std::string, KeyUse> keyUses(const ScriptsReading& reading) {
   std::map<std::string, KeyUse> uses;
-  for (const auto& [script, text] :
-       {std::pair{Script::Autoexec, autoexec}, std::pair{Script::Config, config}}) {
-    for (const Definition& definition : definitions(text)) {
-      if (definition.kind != Kind::Bind) {
-        continue;
-      }
-      if (const std::optional<std::string> key = keyOf(definition.name)) {
-        uses[*key].binds.push_back(
-            BindSite{script, definition.line, std::string(definition.body), definition.nested});
+  for (const Script script : kScripts) {
+    for (const ScriptDefinition& bind : reading.definitions(script)) {
+      if (!bind.key.empty()) {
+        uses[std::string(bind.key)].binds.push_back(
+            BindSite{script, bind.line, reading.body(script, bind), bind.nested});
       }
     }
   }

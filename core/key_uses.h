@@ -6,19 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "core/scripts_reading.h"
+
 // What each key of the game does in the player's two scripts.
 namespace vornix::console {
-
-enum class Script { Autoexec, Config };
-
-// "autoexec.cfg" or "config.cfg".
-std::string_view scriptName(Script script);
 
 struct BindSite {
   Script script = Script::Config;
   std::size_t line = 1;
-  std::string command;  // what the key runs
-  bool nested = false;  // inside an alias body or another bind: counts once that runs
+  std::string_view command;  // what the key runs, in the script's text
+  bool nested = false;       // inside an alias body or another bind: counts once that runs
 };
 
 enum class KeyState {
@@ -46,6 +43,6 @@ std::string describeUse(const KeyUse* use);
 std::string selectorTextFor(std::string_view key);
 
 // Every key that a script binds, by the key's one spelling (keyOf). Free keys are not listed.
-std::map<std::string, KeyUse> keyUses(std::string_view autoexec, std::string_view config);
+std::map<std::string, KeyUse> keyUses(const ScriptsReading& reading);
 
 }  // namespace vornix::console

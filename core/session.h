@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/composer.h"
 #include "core/composer_feedback.h"
+#include "core/scripts_reading.h"
 #include "documents/file_commands.h"
 #include "documents/interaction.h"
 #include "documents/script_document.h"
@@ -30,11 +32,23 @@ class Session {
   // (`check`, `cfg`, `savecheck1`, `autoexec_path`, `cancelcheck`, ...) included.
   std::optional<std::string> fieldText(std::string_view name) const;
 
+  // The two scripts as the game reads them, shared by the key map and the script check: read
+  // again only after either changed. It views the texts: take it anew after a change.
+  [[nodiscard]] const console::ScriptsReading& scriptsReading() const;
+
  private:
+  struct Reading {
+    std::uint64_t autoexecChanges;
+    std::uint64_t configChanges;
+    console::ScriptsReading reading;
+  };
+
   ScriptDocument autoexec_{"autoexec.cfg", "autoexec"};
   ScriptDocument config_{"config.cfg", "config"};
   Composer composer_;
   FileCommands files_;
+  // Kept from one question to the next, which changes nothing the session shows.
+  mutable std::optional<Reading> reading_;
 };
 
 }  // namespace vornix

@@ -18,6 +18,7 @@ void ScriptDocument::setText(std::string_view text) {
   }
   text_.assign(text);
   ++revision_;
+  ++changes_;
   lastInsertion_.reset();
 }
 
@@ -28,12 +29,14 @@ void ScriptDocument::insert(std::size_t at, std::string_view text) {
   }
   text_.replace(at, 0, text);
   ++revision_;
+  ++changes_;
   lastInsertion_ = Insertion{at, std::string(text), revision_};
 }
 
 void ScriptDocument::edit(std::size_t at, std::size_t removed, std::string_view inserted) {
   assert(at <= text_.size() && removed <= text_.size() - at);
   text_.replace(at, removed, inserted);
+  ++changes_;
   lastInsertion_.reset();
 }
 

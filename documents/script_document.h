@@ -29,11 +29,15 @@ class ScriptDocument {
   // `removed` bytes at `at`; the pane shows it already.
   void setTextFromPane(std::string_view text) {
     text_.assign(text);
+    ++changes_;
     lastInsertion_.reset();
   }
   void edit(std::size_t at, std::size_t removed, std::string_view inserted);
   // Counts the changes that did not come from the pane, so the pane knows when to reload.
   std::uint64_t revision() const { return revision_; }
+  // Counts every change of the text, from the pane too: a reader of the whole text knows when to
+  // read it again.
+  [[nodiscard]] std::uint64_t changes() const { return changes_; }
 
   // The program's last insertion, kept while it is the document's last change of any kind: a
   // pane that shows the text from just before it takes the inserted bytes alone.
@@ -68,6 +72,7 @@ class ScriptDocument {
   std::string defaultFileName_;
   std::string kindName_;
   std::uint64_t revision_ = 0;
+  std::uint64_t changes_ = 0;
   std::optional<Insertion> lastInsertion_;
 };
 

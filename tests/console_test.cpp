@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/definitions.h"
+#include "core/folded_names.h"
 #include "core/game_names.h"
 
 namespace vornix::console {
@@ -242,6 +243,22 @@ TEST(GameNames, KnowsTheKeysAPlayerCanPress) {
   }
   EXPECT_TRUE(isGameCommand("BUY"));
   EXPECT_FALSE(isGameCommand("buyak"));
+}
+
+TEST(FoldedNames, NumberEachNameOnceWhateverItsLetterCase) {
+  std::vector<std::string> spellings;
+  for (int i = 0; i < 100; ++i) {  // enough to outgrow the first table
+    spellings.push_back("Name_" + std::to_string(i));
+  }
+  FoldedNames names;
+  for (std::size_t i = 0; i < spellings.size(); ++i) {
+    EXPECT_EQ(names.add(spellings[i]), i);
+  }
+  EXPECT_EQ(names.add("NAME_57"), 57U);
+  EXPECT_EQ(names.size(), 100U);
+  EXPECT_EQ(names.numberOf("name_99"), 99U);
+  EXPECT_FALSE(names.contains("name_100"));
+  EXPECT_FALSE(FoldedNames().contains("name_1"));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/key_uses.h"
+#include "core/session.h"
+#include "support/silent_interaction.h"
 
 namespace vornix::console {
 namespace {
@@ -25,7 +27,8 @@ class KeyUses : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyUses, SayWhereEachKeyIsBoundAndWhichLineWins) {
   const KeyCase& c = GetParam();
-  const auto uses = keyUses(c.autoexec, c.config);
+  const ScriptsReading reading(c.autoexec, c.config);
+  const auto uses = keyUses(reading);
   const auto it = uses.find(std::string(c.key));
   if (c.state == KeyState::Free) {
     EXPECT_EQ(it, uses.end());
@@ -55,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(KeyUses, KeepWhatEachBindRuns) {
-  const auto uses = keyUses("alias +z \"bind MOUSE2 -z\"\n", "bind \"MOUSE2\" \"+attack2\"\n");
+  const auto uses =
+      keyUses(ScriptsReading("alias +z \"bind MOUSE2 -z\"\n", "bind \"MOUSE2\" \"+attack2\"\n"));
   const KeyUse& mouse2 = uses.at("MOUSE2");
   ASSERT_EQ(mouse2.binds.size(), 2U);
   EXPECT_EQ(mouse2.binds[0].script, Script::Autoexec);
@@ -67,11 +71,11 @@ TEST(KeyUses, KeepWhatEachBindRuns) {
 }
 
 TEST(KeyUses, DescribeEachBindAndTheOneThatWins) {
-  const auto uses = keyUses("bind F5 \"+jump\"\n", "\nbind \"F5\" \"buy_mp5\"\n");
+  const auto uses = keyUses(ScriptsReading("bind F5 \"+jump\"\n", "\nbind \"F5\" \"buy_mp5\"\n"));
   EXPECT_EQ(describeUse(&uses.at("F5")),
             "bound to +jump in autoexec.cfg line 1 and to buy_mp5 in config.cfg line 2 (wins)");
   EXPECT_EQ(describeUse(nullptr), "free");
-  const auto nested = keyUses("alias +z \"bind MOUSE2 -z\"\n", "");
+  const auto nested = keyUses(ScriptsReading("alias +z \"bind MOUSE2 -z\"\n", ""));
   EXPECT_EQ(describeUse(&nested.at("MOUSE2")),
             "bound to -z in autoexec.cfg line 1 (inside another command)");
 }
@@ -84,17 +88,31 @@ TEST(KeyUses, NameAKeyAsTheKeyListWritesIt) {
   EXPECT_EQ(selectorTextFor("kp_5"), "KP_5");
 }
 
+// A finding as the player reads it.
+struct Shown {
+  Script script;
+  std::size_t line;
+  std::string message;
+
+  bool operator==(const Shown&) const = default;
+};
+
 struct CheckCase {
   std::string_view name;
   std::string autoexec;
   std::string config;
-  std::vector<Finding> findings;
+  std::vector<Shown> findings;
 };
 
 class ScriptCheck : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(ScriptCheck, FindsWhatTheGameReadsDifferently) {
-  EXPECT_EQ(checkScripts(GetParam().autoexec, GetParam().config), GetParam().findings);
+  const ScriptsReading reading(GetParam().autoexec, GetParam().config);
+  std::vector<Shown> shown;
+  for (const Finding& finding : checkScripts(reading)) {
+    shown.push_back(Shown{finding.script, finding.line, messageOf(finding, reading)});
+  }
+  EXPECT_EQ(shown, GetParam().findings);
 }
 
 constexpr Script kA = Script::Autoexec;
@@ -160,6 +178,36 @@ INSTANTIATE_TEST_SUITE_P(
                   {{kA, 1,
                     "the alias BUY has the name of a game command: keys bound to it never run "
                     "it"}}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// Each way a script changes: each leaves it binding F6.
+struct Change {
+  std::string_view name;
+  void (*apply)(ScriptDocument& config);
+};
+
+class SharedReading : public ::testing::TestWithParam<Change> {};
+
+TEST_P(SharedReading, IsReadAgainAfterEveryChangeOfAScript) {
+  vornix::testing::SilentInteraction interaction;
+  Session session(interaction, interaction);
+  session.autoexec().setText("alias a \"bind F5 x\"\n");
+  session.config().setText("bind F4 a\n");
+  ASSERT_TRUE(keyUses(session.scriptsReading()).contains("F4"));
+  GetParam().apply(session.config());
+  const auto uses = keyUses(session.scriptsReading());
+  EXPECT_TRUE(uses.contains("F6"));
+  EXPECT_TRUE(uses.contains("F5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SharedReading,
+    ::testing::Values(
+        Change{"Typed", [](ScriptDocument& config) { config.edit(6, 1, "6"); }},
+        Change{"PastedAsAWhole",
+               [](ScriptDocument& config) { config.setTextFromPane("bind F6 a\n"); }},
+        Change{"Opened", [](ScriptDocument& config) { config.setText("bind F6 a\n"); }},
+        Change{"Inserted", [](ScriptDocument& config) { config.insert(0, "bind F6 a\n"); }}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -136,7 +136,7 @@ void KeyMapWindow::scriptsChanged() {
 }
 
 void KeyMapWindow::showUses() {
-  const auto uses = console::keyUses(session_.autoexec().text(), session_.config().text());
+  const auto uses = console::keyUses(session_.scriptsReading());
   for (const Key& key : keys_) {
     const auto canonical = console::keyOf(key.name);
     const auto found = canonical ? uses.find(*canonical) : uses.end();

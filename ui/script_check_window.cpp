@@ -37,13 +37,14 @@ void ScriptCheckWindow::scriptsChanged() {
 }
 
 void ScriptCheckWindow::showFindings() {
-  findings_ = console::checkScripts(session_.autoexec().text(), session_.config().text());
+  const console::ScriptsReading& reading = session_.scriptsReading();
+  findings_ = console::checkScripts(reading);
   list_->clear();
   for (const console::Finding& finding : findings_) {
     const std::string_view script = console::scriptName(finding.script);
     list_->addItem(QString::fromUtf8(script.data(), static_cast<qsizetype>(script.size())) +
                    QStringLiteral(" line ") + QString::number(finding.line) + QStringLiteral(": ") +
-                   QString::fromStdString(finding.message));
+                   QString::fromStdString(console::messageOf(finding, reading)));
   }
   summary_->setText(findings_.empty()       ? QStringLiteral("Nothing found: the game reads both "
                                                                    "scripts as they look.")

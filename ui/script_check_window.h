@@ -39,7 +39,7 @@ class ScriptCheckWindow : public QWidget {
   const Session& session_;
   QListWidget* list_;
   QLabel* summary_;
-  std::vector<console::Finding> findings_;
+  std::vector<console::Finding> findings_;  // for their lines: the reading may be gone
   IdleRefresh* refresh_ = nullptr;
 };
 
