@@ -246,8 +246,10 @@ TEST(GameNames, KnowsTheKeysAPlayerCanPress) {
 }
 
 TEST(FoldedNames, NumberEachNameOnceWhateverItsLetterCase) {
+  constexpr int kNames = 100;  // enough to outgrow the first table
   std::vector<std::string> spellings;
-  for (int i = 0; i < 100; ++i) {  // enough to outgrow the first table
+  spellings.reserve(kNames);
+  for (int i = 0; i < kNames; ++i) {
     spellings.push_back("Name_" + std::to_string(i));
   }
   FoldedNames names;
