@@ -75,13 +75,19 @@ pane_row open_file_ms "3 open a 64 MiB file into its pane, vs setPlainText" 1.5
 
 # Start-up, timed from outside: from just before the process is created to its window's first
 # show event, the best of seven runs; then the resident memory at idle, the median.
-"$bin/startup_launcher" 7 "$bin/startup_probe" >"$data/ours" 2>>"$log"
-"$bin/startup_launcher" 7 "$bin/minimal_window" >"$data/minimal" 2>>"$log"
+{
+  "$bin/startup_launcher" 7 "$bin/startup_probe" >"$data/ours"
+  "$bin/startup_launcher" 7 "$bin/minimal_window" >"$data/minimal"
+  # The floor of idle memory: what Qt costs for one widget of each kind the main window shows.
+  "$bin/startup_launcher" 7 "$bin/widget_kinds_window" >"$data/kinds"
+} 2>>"$log"
 field() { awk -v name="$2" -v column="$3" '$1 == name { print $column }' "$data/$1"; }
 row "4 start-up to the splash shown, vs a minimal Qt window" "$(field ours startup_ms 2)" \
   "$(field minimal startup_ms 2)" 1.2
 row "4 idle memory, vs a minimal Qt window (MiB)" "$(field ours idle_rss_kib 2 | mib)" \
   "$(field minimal idle_rss_kib 2 | mib)" 1.2
+row "4 idle memory, vs a window of the same widget kinds (MiB)" \
+  "$(field ours idle_rss_kib 2 | mib)" "$(field kinds idle_rss_kib 2 | mib)" 1.2
 pane_row memory_holding_file_mib "5 memory holding 64 MiB, vs QPlainTextEdit (MiB)" 1.3
 pane_row memory_scroll_bar_on_mib "5 the same, vs QPlainTextEdit, scroll bar always on" 1.3
 
