@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #include "text_encoding.h"
 
@@ -76,20 +77,112 @@ unsigned char probeOf(unsigned char byte) {
   return foldByte(byte, 0) | kCaseBit;
 }
 
-// Sixteen bytes at a time, in the compiler's portable vectors: the scan runs at the speed of
-// memory, where a byte-by-byte scan or a memchr per letter case stops at every common letter.
-using Block = unsigned char __attribute__((vector_size(16)));
-constexpr std::size_t kBlockSize = sizeof(Block);
+// Many bytes at a time, in the compiler's portable vectors: the scan runs at the speed of memory,
+// where a byte-by-byte scan or a memchr per letter case stops at every common letter. Every
+// x86-64 processor compares sixteen bytes at once, most made since 2013 thirty-two (AVX2).
+using Block16 = unsigned char __attribute__((vector_size(16)));
+using Block32 = unsigned char __attribute__((vector_size(32)));
 
-Block load(const char* at) {
-  Block block;
-  std::memcpy(&block, at, kBlockSize);
-  return block;
+bool comparesWideBlocks() {
+#if defined(__x86_64__)
+  static const bool wide = __builtin_cpu_supports("avx2");
+  return wide;
+#else
+  return false;
+#endif
 }
 
-// One broadcast, not sixteen stores: the scan sets up its blocks at every call.
-Block filled(unsigned char byte) {
-  return Block{} + byte;
+using Sought = CaseInsensitiveFinder::Sought;
+
+// Compares the words' probes at a block's width of places at once, four blocks in a row before
+// looking at any, and the whole word only where they all agree. Two words are compared by their
+// two rarer probes each: the scan is bound by its comparisons, and a third probe each would cost
+// more than the few places it turns away. Everything with a vector in it is written out here and
+// inlined into the function that runs it: only there are the wide blocks the processor's own, and
+// a function that took or gave one would change how it is called.
+template <std::size_t Count, typename Block>
+[[gnu::always_inline]] inline std::optional<std::size_t> scanBlocks(
+    std::string_view text, std::span<const Sought, Count> sought, std::size_t from) {
+  constexpr std::size_t kProbes = Count == 1 ? 3 : 2;
+  constexpr std::size_t kRun = 4;
+  constexpr std::size_t kBlockSize = sizeof(Block);
+  using Agreement = decltype(Block{} == Block{});  // each place that agrees: eight set bits
+  using Words = std::array<std::uint64_t, kBlockSize / sizeof(std::uint64_t)>;
+  std::array<std::array<std::size_t, kProbes>, Count> offsets{};
+  std::array<std::array<Block, kProbes>, Count> probes{};
+  std::size_t longest = 0;
+  for (std::size_t i = 0; i < Count; ++i) {
+    for (std::size_t probe = 0; probe < kProbes; ++probe) {
+      offsets[i][probe] = sought[i].probes[probe].offset;
+      probes[i][probe] = Block{} + sought[i].probes[probe].byte;
+    }
+    longest = std::max(longest, sought[i].word.size());
+  }
+  const Block caseBit = Block{} + kCaseBit;
+  const auto matchAt = [&](std::size_t at) {
+    return std::any_of(sought.begin(), sought.end(), [&](const Sought& s) {
+      return at + s.word.size() <= text.size() && matchesAt(text, at, s.word);
+    });
+  };
+  // Where every word still fits in the text after the whole run.
+  const std::size_t blockStarts = text.size() - longest + 1;
+  std::size_t at = from;
+  for (; at + kRun * kBlockSize <= blockStarts; at += kRun * kBlockSize) {
+    std::array<Agreement, kRun> runs{};
+    Agreement any{};
+    for (std::size_t block = 0; block < kRun; ++block) {
+      const char* const place = text.data() + at + block * kBlockSize;
+      for (std::size_t i = 0; i < Count; ++i) {
+        Agreement all = ~Agreement{};
+        for (std::size_t probe = 0; probe < kProbes; ++probe) {
+          Block bytes;
+          std::memcpy(&bytes, place + offsets[i][probe], kBlockSize);
+          all &= (bytes | caseBit) == probes[i][probe];
+        }
+        runs[block] |= all;
+      }
+      any |= runs[block];
+    }
+    Words anyWords{};
+    std::memcpy(anyWords.data(), &any, kBlockSize);
+    if (std::all_of(anyWords.begin(), anyWords.end(), [](std::uint64_t w) { return w == 0; })) {
+      continue;
+    }
+    std::array<std::uint64_t, kRun * anyWords.size()> words{};
+    std::memcpy(words.data(), runs.data(), sizeof(words));
+    for (std::size_t word = 0; word < words.size(); ++word) {
+      for (std::uint64_t bits = words[word]; bits != 0;) {
+        const auto byte = static_cast<std::size_t>(std::countr_zero(bits)) / 8;
+        const std::size_t start = at + word * 8 + byte;
+        if (matchAt(start)) {
+          return start;
+        }
+        bits &= ~(std::uint64_t{0xFF} << (byte * 8));
+      }
+    }
+  }
+  for (; at < text.size(); ++at) {
+    if (matchAt(at)) {
+      return at;
+    }
+  }
+  return std::nullopt;
+}
+
+template <std::size_t Count>
+#if defined(__x86_64__)
+[[gnu::target("avx2")]]
+#endif
+std::optional<std::size_t>
+scanWideBlocks(std::string_view text, std::span<const Sought, Count> sought, std::size_t from) {
+  return scanBlocks<Count, Block32>(text, sought, from);
+}
+
+template <std::size_t Count>
+std::optional<std::size_t> scan(std::string_view text, std::span<const Sought, Count> sought,
+                                std::size_t from, bool wide) {
+  return wide ? scanWideBlocks<Count>(text, sought, from)
+              : scanBlocks<Count, Block16>(text, sought, from);
 }
 
 }  // namespace
@@ -108,8 +201,8 @@ bool isWordCharacter(char32_t character) {
 }
 
 CaseInsensitiveFinder::CaseInsensitiveFinder(std::string_view text, std::string_view word,
-                                             std::string_view otherWord)
-    : text_(text) {
+                                             std::string_view otherWord, ScanBlocks blocks)
+    : text_(text), wide_(blocks == ScanBlocks::Widest && comparesWideBlocks()) {
   for (const std::string_view sought : {word, otherWord}) {
     if (sought.empty() || sought.size() > text_.size()) {
       continue;
@@ -129,100 +222,17 @@ CaseInsensitiveFinder::CaseInsensitiveFinder(std::string_view text, std::string_
 std::optional<std::size_t> CaseInsensitiveFinder::next(std::size_t from) {
   switch (count_) {
     case 1:
-      return scan<1>(from);
+      return scan(text_, std::span<const Sought, 2>(sought_).first<1>(), from, wide_);
     case 2:
-      return scan<2>(from);
+      return scan(text_, std::span<const Sought, 2>(sought_), from, wide_);
     default:
       return std::nullopt;
   }
 }
 
-// Compares a word's probes at sixteen places at once, four blocks in a row before looking at any,
-// and the whole word only where they all agree. Two words are compared by their two rarer probes
-// each: the scan is bound by its comparisons, and a third probe each would cost more than the
-// few places it turns away.
-template <std::size_t Count>
-std::optional<std::size_t> CaseInsensitiveFinder::scan(std::size_t from) const {
-  constexpr std::size_t kProbes = Count == 1 ? 3 : 2;
-  struct Compared {
-    std::size_t offset;
-    Block probe;
-  };
-  std::array<std::array<Compared, kProbes>, Count> compared{};
-  std::size_t longest = 0;
-  for (std::size_t i = 0; i < Count; ++i) {
-    for (std::size_t probe = 0; probe < kProbes; ++probe) {
-      compared[i][probe] =
-          Compared{sought_[i].probes[probe].offset, filled(sought_[i].probes[probe].byte)};
-    }
-    longest = std::max(longest, sought_[i].word.size());
-  }
-  const char* const data = text_.data();
-  const Block caseBit = filled(kCaseBit);
-  const auto agree = [&](std::size_t at) {
-    const auto agreeing = [&](const std::array<Compared, kProbes>& probes) {
-      auto agreement = (load(data + at + probes[0].offset) | caseBit) == probes[0].probe;
-      for (std::size_t probe = 1; probe < kProbes; ++probe) {
-        agreement &= (load(data + at + probes[probe].offset) | caseBit) == probes[probe].probe;
-      }
-      return agreement;
-    };
-    auto agreement = agreeing(compared[0]);
-    for (std::size_t i = 1; i < Count; ++i) {
-      agreement |= agreeing(compared[i]);
-    }
-    return agreement;
-  };
-  const auto matchAt = [&](std::size_t at) {
-    for (std::size_t i = 0; i < Count; ++i) {
-      const std::string_view word = sought_[i].word;
-      if (at + word.size() <= text_.size() && matchesAt(text_, at, word)) {
-        return true;
-      }
-    }
-    return false;
-  };
-  using Agreement = decltype(agree(0));
-  constexpr std::size_t kRun = 4;
-  // Where every word still fits in the text after the whole run.
-  const std::size_t blockStarts = text_.size() - longest + 1;
-  std::size_t at = from;
-  for (; at + kRun * kBlockSize <= blockStarts; at += kRun * kBlockSize) {
-    std::array<Agreement, kRun> runs{};
-    Agreement any{};
-    for (std::size_t block = 0; block < kRun; ++block) {
-      runs[block] = agree(at + block * kBlockSize);
-      any |= runs[block];
-    }
-    std::array<std::uint64_t, 2> anyHalves{};
-    std::memcpy(anyHalves.data(), &any, sizeof(anyHalves));
-    if ((anyHalves[0] | anyHalves[1]) == 0) {
-      continue;
-    }
-    std::array<std::uint64_t, 2 * kRun> halves{};
-    std::memcpy(halves.data(), runs.data(), sizeof(halves));
-    for (std::size_t half = 0; half < halves.size(); ++half) {
-      // Each place that agrees is a byte of eight set bits.
-      for (std::uint64_t bits = halves[half]; bits != 0;) {
-        const auto byte = static_cast<std::size_t>(std::countr_zero(bits)) / 8;
-        const std::size_t start = at + half * 8 + byte;
-        if (matchAt(start)) {
-          return start;
-        }
-        bits &= ~(std::uint64_t{0xFF} << (byte * 8));
-      }
-    }
-  }
-  for (; at < text_.size(); ++at) {
-    if (matchAt(at)) {
-      return at;
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<std::size_t> findWholeWord(std::string_view text, std::string_view word) {
-  CaseInsensitiveFinder finder(text, word);
+std::optional<std::size_t> findWholeWord(std::string_view text, std::string_view word,
+                                         ScanBlocks blocks) {
+  CaseInsensitiveFinder finder(text, word, {}, blocks);
   for (auto at = finder.next(0); at; at = finder.next(*at + 1)) {
     if (standsAlone(text, *at, word.size())) {
       return at;

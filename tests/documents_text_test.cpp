@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,9 +78,16 @@ struct WordCase {
 
 class WholeWordFind : public ::testing::TestWithParam<WordCase> {};
 
+// The scans of wide and of sixteen-byte blocks must find the same.
+constexpr std::array kEveryScan{ScanBlocks::Widest, ScanBlocks::Sixteen};
+
 TEST_P(WholeWordFind, FindsOnlyWholeWordsIgnoringCase) {
   const WordCase& c = GetParam();
-  EXPECT_EQ(findWholeWord(c.text, c.word), c.at) << "text: " << c.text << "\nword: " << c.word;
+  for (const ScanBlocks blocks : kEveryScan) {
+    EXPECT_EQ(findWholeWord(c.text, c.word, blocks), c.at)
+        << "text: " << c.text << "\nword: " << c.word
+        << "\nwide: " << (blocks == ScanBlocks::Widest);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,12 +120,14 @@ class TwoWordsFind : public ::testing::TestWithParam<TwoWordsCase> {};
 
 TEST_P(TwoWordsFind, FindsEitherWordWhereverItStands) {
   const TwoWordsCase& c = GetParam();
-  CaseInsensitiveFinder finder(c.text, c.word, c.otherWord);
-  std::vector<std::size_t> hits;
-  for (auto at = finder.next(0); at; at = finder.next(*at + 1)) {
-    hits.push_back(*at);
+  for (const ScanBlocks blocks : kEveryScan) {
+    CaseInsensitiveFinder finder(c.text, c.word, c.otherWord, blocks);
+    std::vector<std::size_t> hits;
+    for (auto at = finder.next(0); at; at = finder.next(*at + 1)) {
+      hits.push_back(*at);
+    }
+    EXPECT_EQ(hits, c.hits) << "wide: " << (blocks == ScanBlocks::Widest);
   }
-  EXPECT_EQ(hits, c.hits);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,10 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
         TwoWordsCase{"OverlappingWords", "bindbind", "bind", "dbi", {0, 3, 4}},
         // Bytes one case bit away from the word's signs are no match: `_` and DEL, `[` and `{`.
         TwoWordsCase{"SignsAreNotLetters",
-                     std::string(80, ' ') + "buy\x7fmp5 {a} buy_mp5 [a]",
+                     std::string(40, ' ') + "buy\x7fmp5 {a} buy_mp5 [a]" + std::string(100, ' '),
                      "buy_mp5",
                      "[a]",
-                     {92, 100}},
+                     {52, 60}},
         TwoWordsCase{"NoWordNoMatch", "bind", "", "", {}}),
     [](const auto& test) { return std::string(test.param.name); });
 

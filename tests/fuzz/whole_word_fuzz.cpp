@@ -1,4 +1,5 @@
-// The whole-word find against a plain reference: the same answer on every input.
+// The whole-word find, in blocks of every width, against a plain reference: the same answer on
+// every input.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -70,8 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vornix::fuzz::Input input(data, size);
   const std::string word = input.text(12);
   const std::string text = input.text(4096);
-  if (vornix::findWholeWord(text, word) != referenceFind(text, word)) {
-    std::abort();
+  const std::optional<std::size_t> expected = referenceFind(text, word);
+  for (const auto blocks : {vornix::ScanBlocks::Widest, vornix::ScanBlocks::Sixteen}) {
+    if (vornix::findWholeWord(text, word, blocks) != expected) {
+      std::abort();
+    }
   }
   return 0;
 }
