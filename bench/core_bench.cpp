@@ -5,16 +5,16 @@
 #include <cstring>
 #include <string>
 
-#include "core/definitions.h"
-#include "core/key_uses.h"
-#include "core/script_check.h"
-#include "core/script_lines.h"
-#include "core/scripts_reading.h"
-#include "core/session.h"
+#include "composer/session.h"
 #include "documents/script_document.h"
-#include "documents/whole_word.h"
+#include "game/definitions.h"
+#include "game/key_uses.h"
+#include "game/script_check.h"
+#include "game/script_lines.h"
+#include "game/scripts_reading.h"
 #include "script_generator.h"
 #include "support/silent_interaction.h"
+#include "text/whole_word.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "core/catalogue.h"
-#include "core/script_lines.h"
-#include "core/session.h"
+#include "composer/session.h"
+#include "game/catalogue.h"
+#include "game/script_lines.h"
 #include "opening_interaction.h"
 #include "process_figures.h"
 #include "script_generator.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/script_check.h"
-#include "core/scripts_reading.h"
 #include "documents/script_file.h"
-#include "documents/text_encoding.h"
+#include "game/script_check.h"
+#include "game/scripts_reading.h"
+#include "text/text_encoding.h"
 
 namespace vornix {
 namespace {

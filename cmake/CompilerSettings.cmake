@@ -56,16 +56,17 @@ function(vornix_require_compiler_settings folder)
   endforeach()
 endfunction()
 
-# Fails the configuration when a target, or anything it links, brings in Qt: the logic must run
-# and be tested without any window.
-function(vornix_forbid_qt target)
+# Fails the configuration when a target, or anything it links, brings in a library whose name
+# matches the pattern: the logic must run and be tested without any window (Qt), and the command
+# line check must not carry the window's logic (vornix_composer).
+function(vornix_forbid_link target pattern)
   get_target_property(libraries ${target} LINK_LIBRARIES)
   foreach(library IN LISTS libraries)
-    if(library MATCHES "Qt")
-      message(FATAL_ERROR "${target} must not link Qt, but links ${library}")
+    if(library MATCHES "${pattern}")
+      message(FATAL_ERROR "${target} must not link ${pattern}, but links ${library}")
     endif()
     if(TARGET ${library} AND NOT library STREQUAL target)
-      vornix_forbid_qt(${library})
+      vornix_forbid_link(${library} "${pattern}")
     endif()
   endforeach()
 endfunction()

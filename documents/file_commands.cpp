@@ -1,7 +1,7 @@
 #include "documents/file_commands.h"
 
 #include "documents/script_file.h"
-#include "documents/text_encoding.h"
+#include "text/text_encoding.h"
 
 namespace vornix {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "interaction.h"
-#include "script_document.h"
+#include "documents/interaction.h"
+#include "documents/script_document.h"
 
 namespace vornix {
 

@@ -1,9 +1,9 @@
-#include "script_document.h"
+#include "documents/script_document.h"
 
 #include <cassert>
 #include <utility>
 
-#include "whole_word.h"
+#include "text/whole_word.h"
 
 namespace vornix {
 

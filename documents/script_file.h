@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "documents/result.h"
+#include "text/result.h"
 
 namespace vornix {
 

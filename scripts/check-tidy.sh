@@ -10,7 +10,7 @@ log="$build/clang-tidy.log"
 # The database holds GCC's warning options, which clang does not all know; run-clang-tidy always
 # colours its output, which the log does without.
 run-clang-tidy -quiet -p "$build" -j "$(nproc)" -extra-arg=-Wno-unknown-warning-option \
-  "^$PWD/(app|bench|check|core|documents|packaging|tests|ui)/" 2>&1 |
+  "^$PWD/(app|bench|check|composer|documents|game|packaging|tests|text|ui)/" 2>&1 |
   sed 's/\x1b\[[0-9;]*m//g' >"$log" || true
 if grep -qE ': (warning|error):' "$log"; then
   grep -E ': (warning|error):' "$log" | sort -u

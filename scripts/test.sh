@@ -9,6 +9,7 @@ jobs="$(nproc)"
 
 bash scripts/install-dependencies.sh
 bash scripts/check-format.sh
+bash scripts/check-layers.sh
 
 # The ci build with the benchmarks: the suite also starts each of them once on tiny sizes (label
 # bench), a smoke run that shows they still build and start. Their figures come from

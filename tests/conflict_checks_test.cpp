@@ -1,5 +1,5 @@
 // Alias names already defined and keys already bound are refused as the user leaves the box.
-#include "core/messages.h"
+#include "composer/messages.h"
 #include "support/composer_fixture.h"
 
 namespace vornix::testing {

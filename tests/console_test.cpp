@@ -1,5 +1,5 @@
 // How the game reads players' scripts: commands, tokens, and what they define.
-#include "core/console.h"
+#include "game/console.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/definitions.h"
-#include "core/folded_names.h"
-#include "core/game_names.h"
+#include "game/definitions.h"
+#include "game/folded_names.h"
+#include "game/game_names.h"
 
 namespace vornix::console {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "documents/script_document.h"
-#include "documents/text_encoding.h"
-#include "documents/whole_word.h"
+#include "text/text_encoding.h"
+#include "text/whole_word.h"
 
 namespace vornix {
 namespace {

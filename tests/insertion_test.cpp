@@ -1,6 +1,6 @@
 // "Insert Alias/Bind": the exact lines for every combination of bind types, the refusals and
 // what is left afterwards.
-#include "core/messages.h"
+#include "composer/messages.h"
 #include "support/composer_fixture.h"
 
 namespace vornix::testing {

@@ -1,7 +1,7 @@
 // Loadout choices: buy fragments, prices, the total and the greyed price displays.
-#include "core/loadout.h"
+#include "composer/loadout.h"
 
-#include "core/price.h"
+#include "composer/price.h"
 #include "support/composer_fixture.h"
 
 namespace vornix::testing {

@@ -1,5 +1,5 @@
 // What the key map and the script check show: each key's use, and the lines the game misreads.
-#include "core/script_check.h"
+#include "game/script_check.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/key_uses.h"
-#include "core/session.h"
+#include "composer/session.h"
+#include "game/key_uses.h"
 #include "support/silent_interaction.h"
 
 namespace vornix::console {

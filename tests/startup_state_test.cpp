@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/catalogue.h"
+#include "game/catalogue.h"
 #include "support/composer_fixture.h"
 
 namespace vornix::testing {

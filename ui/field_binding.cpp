@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "core/overloaded.h"
+#include "composer/overloaded.h"
 #include "ui/choice_list.h"
 #include "ui/pane_text.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/composer.h"
+#include "composer/composer.h"
 
 class QWidget;
 

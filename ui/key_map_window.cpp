@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <array>
 
-#include "core/game_names.h"
-#include "core/key_uses.h"
-#include "core/session.h"
+#include "composer/session.h"
+#include "game/game_names.h"
+#include "game/key_uses.h"
 #include "ui/idle_refresh.h"
 #include "ui/key_layout.h"
 

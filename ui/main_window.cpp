@@ -8,8 +8,8 @@
 #include <QTabWidget>
 #include <array>
 
-#include "core/console.h"
-#include "core/session.h"
+#include "composer/session.h"
+#include "game/console.h"
 #include "ui/about_window.h"
 #include "ui/document_pane.h"
 #include "ui/field_binding.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/key_uses.h"
+#include "game/key_uses.h"
 #include "ui/url_opener.h"
 #include "ui/user_dialogs.h"
 

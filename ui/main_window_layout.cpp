@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/loadout.h"
+#include "composer/loadout.h"
 #include "ui/artwork.h"
 #include "ui/choice_list.h"
 #include "ui/document_pane.h"

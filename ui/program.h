@@ -3,7 +3,7 @@
 #include <QObject>
 #include <memory>
 
-#include "core/session.h"
+#include "composer/session.h"
 #include "ui/url_opener.h"
 
 namespace vornix {

@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "core/session.h"
+#include "composer/session.h"
 #include "ui/idle_refresh.h"
 
 namespace vornix {

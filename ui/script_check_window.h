@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "core/script_check.h"
+#include "game/script_check.h"
 
 class QLabel;
 class QListWidget;

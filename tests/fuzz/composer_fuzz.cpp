@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/catalogue.h"
-#include "core/console.h"
-#include "core/definitions.h"
-#include "core/game_names.h"
-#include "core/loadout.h"
-#include "core/price.h"
-#include "core/session.h"
+#include "composer/loadout.h"
+#include "composer/price.h"
+#include "composer/session.h"
 #include "fuzz_input.h"
+#include "game/catalogue.h"
+#include "game/console.h"
+#include "game/definitions.h"
+#include "game/game_names.h"
 #include "support/silent_interaction.h"
 
 namespace {

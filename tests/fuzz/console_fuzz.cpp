@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/console.h"
-#include "core/definitions.h"
-#include "core/game_names.h"
+#include "game/console.h"
+#include "game/definitions.h"
+#include "game/game_names.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "documents/text_encoding.h"
+#include "text/text_encoding.h"
 
 namespace vornix::fuzz {
 

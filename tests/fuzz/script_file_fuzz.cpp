@@ -6,7 +6,7 @@
 #include <string>
 
 #include "documents/script_file.h"
-#include "documents/text_encoding.h"
+#include "text/text_encoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "documents/text_encoding.h"
-#include "documents/whole_word.h"
 #include "fuzz_input.h"
+#include "text/text_encoding.h"
+#include "text/whole_word.h"
 
 namespace {
 

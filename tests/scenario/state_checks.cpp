@@ -16,8 +16,8 @@
 #include <array>
 #include <cmath>
 
+#include "composer/session.h"
 #include "controls.h"
-#include "core/session.h"
 #include "scene.h"
 #include "text.h"
 #include "ui/pane_text.h"

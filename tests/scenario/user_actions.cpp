@@ -19,8 +19,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "composer/composer.h"
 #include "controls.h"
-#include "core/composer.h"
 #include "scene.h"
 #include "text.h"
 #include "ui/program_clock.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/session.h"
+#include "composer/session.h"
 #include "support/scripted_interaction.h"
 
 namespace vornix::testing {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/composer_feedback.h"
+#include "composer/composer_feedback.h"
 #include "documents/interaction.h"
 
 namespace vornix::testing {

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "core/overloaded.h"
+#include "composer/overloaded.h"
 
 namespace vornix::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "core/composer.h"
+#include "composer/composer.h"
 
 namespace vornix::testing {
 

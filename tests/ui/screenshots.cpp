@@ -9,7 +9,7 @@
 #include <QTest>
 #include <iostream>
 
-#include "core/session.h"
+#include "composer/session.h"
 #include "ui/about_window.h"
 #include "ui/how_to_use_window.h"
 #include "ui/key_map_window.h"

@@ -12,8 +12,8 @@
 #include <QTest>
 #include <functional>
 
+#include "composer/session.h"
 #include "composer_snapshot.h"
-#include "core/session.h"
 #include "ui/about_window.h"
 #include "ui/how_to_use_window.h"
 #include "window_interaction.h"

@@ -15,7 +15,7 @@
 #include <functional>
 #include <utility>
 
-#include "core/session.h"
+#include "composer/session.h"
 #include "ui/font_dialog.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"

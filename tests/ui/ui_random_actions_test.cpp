@@ -21,8 +21,8 @@
 #include <random>
 #include <string>
 
+#include "composer/session.h"
 #include "composer_snapshot.h"
-#include "core/session.h"
 #include "support/scripted_interaction.h"
 #include "window_interaction.h"
 

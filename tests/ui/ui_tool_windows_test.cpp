@@ -7,8 +7,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "core/messages.h"
-#include "core/session.h"
+#include "composer/messages.h"
+#include "composer/session.h"
 #include "ui/document_pane.h"
 #include "ui/key_map_window.h"
 #include "ui/script_check_window.h"

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "composer/composer_feedback.h"
+#include "composer/composer_state.h"
+#include "composer/loadout.h"
+#include "documents/script_document.h"
+#include "game/catalogue.h"
+#include "game/definitions.h"
+#include "text/result.h"
+
+namespace vornix {
+
+class Composer;
+
+using Handler = void (Composer::*)();
+
+// One member of the composer state, whatever its kind.
+using FieldRef =
+    std::variant<Text ComposerState::*, Selector ComposerState::*, Toggle ComposerState::*,
+                 ListBox ComposerState::*, Control ComposerState::*>;
+
+// What the user can do with a field's control, which also says what kind of control shows it.
+enum class Role {
+  typed,     // a text box: typed into
+  chosen,    // a drop-down (its text can also be typed) or a list: an entry is chosen
+  clicked,   // a button
+  switched,  // a bind-type switch: a click ticks or unticks it
+  option,    // a message option: a click selects it and deselects the other
+  display,   // a caption, a frame or a price: shown only
+  hidden,    // a variable of the handlers: never shown
+};
+
+// What the user does to a control.
+enum class Action { type, choose, click };
+
+// Whether a control of that role takes that action: a drop-down's text can also be typed.
+[[nodiscard]] bool takes(Role role, Action action);
+
+// A control of the main window: its name, its field, what the user does with it, and the
+// handlers its events run.
+struct FieldEntry {
+  std::string_view name;
+  FieldRef field;
+  Role role = Role::hidden;
+  Handler onChange = nullptr;     // its text or state changes, by the user or by a handler
+  Handler onClick = nullptr;      // the user chooses an entry, selects an option, clicks a button
+  Handler onLostFocus = nullptr;  // the input focus leaves it
+};
+
+// Every field of the composer state by its name, with the handlers of its events.
+std::span<const FieldEntry> fieldTable();
+const FieldEntry* findField(std::string_view name);
+// The composition logic of the main window, working on its state and the two documents.
+class Composer {
+ public:
+  Composer(ScriptDocument& autoexec, ScriptDocument& config, ComposerFeedback& feedback);
+
+  [[nodiscard]] const ComposerState& state() const { return state_; }
+
+  // What the user does to a control, by its name. Each returns false, doing nothing, when the
+  // control does not exist, is disabled or its role does not take that action.
+  bool type(std::string_view control, std::string text);          // the new whole text
+  bool choose(std::string_view control, std::string_view entry);  // an entry of its list
+  bool click(std::string_view control);  // a button, a switch (toggles), an option (selects)
+  bool leave(std::string_view control);  // the input focus leaves it
+
+  // The one key selector that the ticked bind types leave enabled, if any.
+  [[nodiscard]] std::optional<std::string_view> activeKeySelector() const;
+
+ private:
+  // The setters: the one place where a write runs the handler that the field table names.
+  void setText(Text ComposerState::*field, std::string value);
+  void setSelectorText(Selector ComposerState::*field, std::string value);
+  void setChecked(Toggle ComposerState::*field, bool checked);
+  template <typename Field, typename Value>
+  void write(Field ComposerState::*field, Value Field::*part, Value value);
+  void setEnabled(std::initializer_list<FieldRef> fields, bool enabled);
+  void run(Handler handler);
+  [[nodiscard]] const FieldEntry* usable(std::string_view control, Action action) const;
+  void selectOption(Toggle ComposerState::*option);
+  void runFor(FieldRef field, Handler FieldEntry::*event);
+
+  // Loadout and prices.
+  template <std::size_t slot>
+  void loadoutSelectClick() {
+    chooseLoadout(kLoadout[slot]);
+  }
+  void chooseLoadout(const LoadoutSlot& slot);
+  void chooseArm(const LoadoutSlot& slot);
+  void chooseAmmunition(const LoadoutSlot& slot);
+  void chooseArmour(const LoadoutSlot& slot);
+  // "None Selected", or a text that is no entry, buys nothing for nothing.
+  void choosePurchase(const LoadoutSlot& slot);
+  void recomputeTotal();
+  void resetAmmunition(const LoadoutSlot& ammunition);
+  void setPriceShown(const LoadoutSlot& slot, bool shown);
+  void checkTotalDisplay(const LoadoutSlot& chosen);
+
+  // Chat and radio.
+  void directedChatClick();
+  void customOptionClick();
+  void preOptionClick();
+  void messageChange();
+  void topicSelectClick();
+  void messageSelectClick();
+  void radioClick();
+
+  // Conflict checks.
+  void aliasChange();
+  void aliasLostFocus();
+  void keySelectChange();
+  void keySelectLostFocus();
+  void key2SelectChange();
+  void key2SelectLostFocus();
+  void key3SelectLostFocus();
+  [[nodiscard]] console::NamesInUse namesInUse(std::string_view alias, std::string_view key) const;
+  [[nodiscard]] bool isAliasInUse(std::string_view name) const;
+  [[nodiscard]] bool isKeyInUse(std::string_view key) const;
+  bool refuseKeyInUse(std::string_view key, std::string_view control);
+
+  // Bind-type switches and clears.
+  void check6Click();
+  void check1Click();
+  void check5Click();
+  void applyActiveKeySelector();
+  void weaponsClear(bool enableDisplays);
+  void command1Click();
+  void command2Click();
+  void radioclearClick();
+  void command3Click();
+
+  // Insertion.
+  // Each procedure returns whether it inserted its lines.
+  void insClick();
+  bool insertWeaponsOnly();
+  bool insertWithWeapons();
+  bool insertWithoutWeapons();
+  bool refuseInUse(std::string_view alias, std::string_view key);
+  bool refuseTypedText(bool checkAlias, std::string_view key, bool checkMessage);
+  bool refuseLongLine(std::string_view line);
+  // Shows why a check failed; whether it did.
+  bool refuse(const Result& check);
+  void insertAliasLine(const std::string& line);
+  void appendBindLine(const std::string& line, bool lineBreakAfter);
+  void untick();
+  void commonEnding(bool inserted);
+
+  friend struct FieldTableBuilder;
+
+  ComposerState state_;
+  ScriptDocument& autoexec_;
+  ScriptDocument& config_;
+  ComposerFeedback& feedback_;
+};
+
+}  // namespace vornix

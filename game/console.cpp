@@ -1,0 +1,196 @@
+#include "game/console.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vornix::console {
+namespace {
+
+// What each byte is to the reader, looked up once per byte: the reader passes over every byte of
+// every line it reads, and a large script has millions.
+enum ByteClass : unsigned char {
+  kBlank = 1,         // code 32 or less
+  kSingle = 2,        // a token of its own outside quotes
+  kBeyondAscii = 4,   // passed over where a token would start
+  kCommandBreak = 8,  // LF, `;` or `"`: where commandEnd() must look
+};
+
+constexpr std::array<unsigned char, 256> kByteClasses = [] {
+  std::array<unsigned char, 256> classes{};
+  for (std::size_t byte = 0; byte <= ' '; ++byte) {
+    classes[byte] = kBlank;
+  }
+  for (const char c : std::string_view("{}()',:")) {
+    classes[static_cast<unsigned char>(c)] = kSingle;
+  }
+  for (std::size_t byte = 0x80; byte < classes.size(); ++byte) {
+    classes[byte] = kBeyondAscii;
+  }
+  for (const char c : std::string_view("\n;\"")) {
+    classes[static_cast<unsigned char>(c)] |= kCommandBreak;
+  }
+  return classes;
+}();
+
+bool is(char c, unsigned char classes) {
+  return (kByteClasses[static_cast<unsigned char>(c)] & classes) != 0;
+}
+
+bool isContinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
+}
+
+// The byte at which the character numbered `count` starts, or the text's size.
+std::size_t byteOfCharacter(std::string_view utf8, std::size_t count) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (!isContinuation(utf8[i])) {
+      if (seen == count) {
+        return i;
+      }
+      ++seen;
+    }
+  }
+  return utf8.size();
+}
+
+// The end of the command that starts at `from`: the first LF, or the first `;` outside double
+// quotes. The game counts every double quote here, even one inside a word.
+std::size_t commandEnd(std::string_view text, std::size_t from) {
+  bool quoted = false;
+  for (std::size_t i = from; i < text.size(); ++i) {
+    const char c = text[i];
+    if (!is(c, kCommandBreak)) {
+      continue;
+    }
+    if (c == '\n' || (c == ';' && !quoted)) {
+      return i;
+    }
+    if (c == '"') {
+      quoted = !quoted;
+    }
+  }
+  return text.size();
+}
+
+void tokenize(Command& command) {
+  const std::string_view text = command.text;
+  command.tokens.clear();
+  command.lostTokenLength = 0;
+  command.quoteUnterminated = false;
+  std::size_t i = 0;
+  while (true) {
+    // A character beyond ASCII where a token would start is passed over like a blank.
+    while (i < text.size() && is(text[i], kBlank | kBeyondAscii)) {
+      ++i;
+    }
+    if (i >= text.size() || text.substr(i, 2) == "//") {
+      return;
+    }
+    Token token{{}, command.offset + i, false};
+    if (text[i] == '"') {
+      const std::size_t close = text.find('"', i + 1);
+      const std::size_t end = close == std::string_view::npos ? text.size() : close;
+      command.quoteUnterminated = close == std::string_view::npos;
+      token.text = text.substr(i + 1, end - i - 1);
+      token.offset += 1;
+      token.quoted = true;
+      i = close == std::string_view::npos ? end : end + 1;
+    } else if (is(text[i], kSingle)) {
+      token.text = text.substr(i, 1);
+      ++i;
+    } else {
+      const std::size_t start = i;
+      while (i < text.size() && !is(text[i], kBlank | kSingle)) {
+        ++i;
+      }
+      token.text = text.substr(start, i - start);
+    }
+    // No token has more characters than bytes: only a long one needs counting.
+    if (token.text.size() > kMaxTokenLength) {
+      if (const std::size_t length = lengthOf(token.text); length > kMaxTokenLength) {
+        command.lostTokenLength = length;
+        return;
+      }
+    }
+    command.tokens.push_back(token);
+  }
+}
+
+}  // namespace
+
+bool isBlank(char c) {
+  return is(c, kBlank);
+}
+
+bool isSingleCharacterToken(char c) {
+  return is(c, kSingle);
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return foldedCharacter(x) == foldedCharacter(y); });
+}
+
+std::string foldedName(std::string_view name) {
+  std::string folded(name);
+  std::transform(folded.begin(), folded.end(), folded.begin(), foldedCharacter);
+  return folded;
+}
+
+std::size_t lengthOf(std::string_view utf8) {
+  return static_cast<std::size_t>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return !isContinuation(c); }));
+}
+
+bool CommandReader::next(Command& command) {
+  while (at_ < text_.size()) {
+    const std::size_t start = at_;
+    const std::size_t end = commandEnd(text_, start);
+    const bool endsLine = end < text_.size() && text_[end] == '\n';
+    at_ = end + 1;
+    command.line = line_;
+    if (endsLine) {
+      ++line_;
+    }
+    const std::string_view whole = text_.substr(start, end - start);
+    command.offset = start;
+    command.length = lengthOf(whole);
+    command.text =
+        command.isCut() ? whole.substr(0, byteOfCharacter(whole, kMaxCommandLength)) : whole;
+    tokenize(command);
+    if (!command.tokens.empty() || command.lostTokens()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+LineSpan lineSpan(std::string_view text, std::size_t line) {
+  std::size_t begin = 0;
+  for (std::size_t seen = 1; seen < line && begin < text.size(); ++seen) {
+    const std::size_t newline = text.find('\n', begin);
+    begin = newline == std::string_view::npos ? text.size() : newline + 1;
+  }
+  std::size_t end = std::min(text.find('\n', begin), text.size());
+  if (end > begin && text[end - 1] == '\r') {
+    --end;
+  }
+  return LineSpan{begin, end};
+}
+
+Kind kindOf(const Command& command) {
+  if (command.tokens.empty()) {
+    return Kind::Other;
+  }
+  const std::string_view head = command.tokens.front().text;
+  if (equalsIgnoringCase(head, "alias")) {
+    return Kind::Alias;
+  }
+  if (equalsIgnoringCase(head, "bind")) {
+    return Kind::Bind;
+  }
+  return Kind::Other;
+}
+
+}  // namespace vornix::console

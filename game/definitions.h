@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "game/console.h"
+
+// Which alias names a script defines and which keys it binds, as the game reads it.
+namespace vornix::console {
+
+struct Definition {
+  Kind kind = Kind::Other;  // Alias or Bind
+  std::string_view name;    // the alias name, or the key as written
+  std::string_view body;    // what it runs; empty when the line names nothing
+  std::size_t line = 1;
+  bool nested =
+      false;  // in the body of an alias or the command of a bind: it counts once that runs
+};
+
+// Every definition in the order the game meets them, each nested one right after the command
+// that holds it. A command the game refuses or drops defines nothing.
+std::vector<Definition> definitions(std::string_view text);
+
+// What one command defines as the game keeps it: nothing when the game refuses or drops it.
+[[nodiscard]] std::optional<Definition> definitionIn(const Command& command, bool nested);
+
+// Whether the text defines the alias or binds the key, at the top or nested. Letter case is
+// ignored; a key is compared as the key it names, so "SEMICOLON" binds ";" and "A" binds nothing.
+// Fast on large scripts: only lines that hold the name are read.
+bool definesAlias(std::string_view text, std::string_view name);
+bool bindsKey(std::string_view text, std::string_view key);
+
+// Both questions in one pass over the text, as the insert command asks them. An empty alias name
+// or a text that names no key is never in use.
+struct NamesInUse {
+  bool alias = false;
+  bool key = false;
+};
+[[nodiscard]] NamesInUse namesInUse(std::string_view text, std::string_view alias,
+                                    std::string_view key);
+
+}  // namespace vornix::console

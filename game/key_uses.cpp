@@ -1,0 +1,86 @@
+#include "game/key_uses.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "game/catalogue.h"
+#include "game/game_names.h"
+
+namespace vornix::console {
+
+KeyState KeyUse::state() const {
+  const auto topLevel = [this](Script script) {
+    return std::count_if(binds.begin(), binds.end(), [script](const BindSite& site) {
+      return site.script == script && !site.nested;
+    });
+  };
+  const auto inAutoexec = topLevel(Script::Autoexec);
+  const auto inConfig = topLevel(Script::Config);
+  if (inAutoexec > 0 && inConfig > 0) {
+    return KeyState::Both;
+  }
+  if (inAutoexec > 1 || inConfig > 1) {
+    return KeyState::Repeated;
+  }
+  if (inAutoexec == 1) {
+    return KeyState::Autoexec;
+  }
+  if (inConfig == 1) {
+    return KeyState::Config;
+  }
+  return binds.empty() ? KeyState::Free : KeyState::NestedOnly;
+}
+
+const BindSite* KeyUse::winner() const {
+  const auto last =
+      std::find_if(binds.rbegin(), binds.rend(), [](const BindSite& site) { return !site.nested; });
+  if (last != binds.rend()) {
+    return &*last;
+  }
+  return binds.empty() ? nullptr : &binds.back();
+}
+
+std::string describeUse(const KeyUse* use) {
+  if (use == nullptr || use->binds.empty()) {
+    return "free";
+  }
+  const BindSite* winner = use->binds.size() > 1 ? use->winner() : nullptr;
+  std::string text;
+  for (const BindSite& site : use->binds) {
+    text += text.empty() ? "bound to " : " and to ";
+    text += std::string(site.command) + " in " + std::string(scriptName(site.script)) + " line " +
+            std::to_string(site.line);
+    if (site.nested) {
+      text += " (inside another command)";
+    }
+    if (&site == winner) {
+      text += " (wins)";
+    }
+  }
+  return text;
+}
+
+std::string selectorTextFor(std::string_view key) {
+  const auto sought = keyOf(key);
+  const auto names = catalogue::keyNames();
+  const auto listed = std::find_if(names.begin(), names.end(), [&sought](std::string_view name) {
+    return keyOf(name) == sought;
+  });
+  return listed != names.end() ? std::string(*listed) : sought.value_or(std::string(key));
+}
+
+std::map<std::string, KeyUse> keyUses(const ScriptsReading& reading) {
+  std::map<std::string, KeyUse> uses;
+  for (const Script script : kScripts) {
+    for (const ScriptDefinition& bind : reading.definitions(script)) {
+      if (!bind.key.empty()) {
+        uses[std::string(bind.key)].binds.push_back(
+            BindSite{script, bind.line, reading.body(script, bind), bind.nested});
+      }
+    }
+  }
+  return uses;
+}
+
+}  // namespace vornix::console

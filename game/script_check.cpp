@@ -1,0 +1,356 @@
+#include "game/script_check.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "game/console.h"
+#include "game/folded_names.h"
+#include "game/game_names.h"
+
+namespace vornix::console {
+namespace {
+
+// What a finding's indices point at.
+enum class Subject : std::uint8_t { Command, Definition };
+enum class Other : std::uint8_t { None, Run, DefinitionHere, DefinitionThere };
+
+// What each finding says, by its flaw, with the words it names in braces.
+struct MessagePattern {
+  Flaw flaw;
+  Subject subject;
+  Other other;
+  std::string_view text;
+  std::size_t limit = 0;
+};
+
+constexpr std::array kMessages = {
+    MessagePattern{
+        Flaw::QuoteUnterminated, Subject::Command, Other::None,
+        "a double quote is never closed: the game reads the rest of the command as one word"},
+    MessagePattern{Flaw::CommandCut, Subject::Command, Other::None,
+                   "the command is {number} characters long: the game cuts it at {limit}",
+                   kMaxCommandLength},
+    MessagePattern{Flaw::TokenLost, Subject::Command, Other::None,
+                   "a word of {number} characters: the game drops it and the rest of the command"},
+    MessagePattern{Flaw::AliasNameTooLong, Subject::Command, Other::None,
+                   "the alias name {name} is longer than {limit} characters: the game refuses it",
+                   kMaxAliasNameLength},
+    MessagePattern{
+        Flaw::AliasNamedLikeCommand, Subject::Definition, Other::None,
+        "the alias {name} has the name of a game command: keys bound to it never run it"},
+    MessagePattern{Flaw::NoKey, Subject::Definition, Other::None,
+                   "{name} is no key: the game ignores this bind"},
+    MessagePattern{Flaw::RunsNoAlias, Subject::Definition, Other::Run,
+                   "{name} runs {runs}, which no script defines as an alias"},
+    MessagePattern{Flaw::AliasDefinedAgain, Subject::Definition, Other::DefinitionHere,
+                   "alias {name} is defined again on line {number}, which wins"},
+    MessagePattern{Flaw::KeyBoundAgain, Subject::Definition, Other::DefinitionHere,
+                   "{name} is bound again on line {number}, which wins"},
+    MessagePattern{Flaw::AliasInBothScripts, Subject::Definition, Other::DefinitionThere,
+                   "alias {name} is defined in {script} too, on line {number}: whichever script "
+                   "the game runs last wins"},
+    MessagePattern{Flaw::KeyInBothScripts, Subject::Definition, Other::DefinitionThere,
+                   "{name} is bound in {script} too, on line {number}: whichever script the game "
+                   "runs last wins"},
+};
+
+// The table is looked up by the flaw's number.
+static_assert([] {
+  for (std::size_t i = 0; i < kMessages.size(); ++i) {
+    if (static_cast<std::size_t>(kMessages[i].flaw) != i) {
+      return false;
+    }
+  }
+  return true;
+}());
+
+Script otherScript(Script script) {
+  return script == Script::Autoexec ? Script::Config : Script::Autoexec;
+}
+
+// The order of the folded names as strings.
+bool foldedLess(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(foldedCharacter(x)) <
+           static_cast<unsigned char>(foldedCharacter(y));
+  });
+}
+
+bool lineBefore(const Finding& a, const Finding& b) {
+  return std::pair{a.script, a.line} < std::pair{b.script, b.line};
+}
+
+// Lists in the order of the lines, as one: where several have a line, the first list's come
+// first.
+std::vector<Finding> merged(std::span<const std::vector<Finding>> lists) {
+  std::size_t total = 0;
+  for (const auto& list : lists) {
+    total += list.size();
+  }
+  std::vector<Finding> all;
+  all.reserve(total);
+  std::vector<std::size_t> next(lists.size(), 0);
+  while (all.size() < total) {
+    std::size_t from = lists.size();
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+      if (next[i] < lists[i].size() &&
+          (from == lists.size() || lineBefore(lists[i][next[i]], lists[from][next[from]]))) {
+        from = i;
+      }
+    }
+    all.push_back(lists[from][next[from]++]);
+  }
+  return all;
+}
+
+// The findings of each line in the order of the names they are about, as a table by name lists
+// them. A stretch of one line is short: most lines define one name.
+template <typename NameLess>
+void orderEachLineByName(std::vector<Finding>& findings, NameLess nameLess) {
+  for (auto first = findings.begin(); first != findings.end();) {
+    const auto end = std::find_if(first + 1, findings.end(), [&first](const Finding& finding) {
+      return lineBefore(*first, finding);
+    });
+    if (end - first > 1) {
+      std::stable_sort(first, end, nameLess);
+    }
+    first = end;
+  }
+}
+
+// A definition at the top of a script, with the number of the name or key it defines.
+struct Site {
+  std::size_t index;
+  std::size_t name;
+  Script script;
+};
+
+class Checker {
+ public:
+  // Looks each alias name up once: a large script has a great many.
+  explicit Checker(const ScriptsReading& reading) : reading_(reading) {
+    std::size_t aliasCount = 0;
+    for (const Script script : kScripts) {
+      const auto definitions = reading.definitions(script);
+      aliasCount += static_cast<std::size_t>(
+          std::count_if(definitions.begin(), definitions.end(),
+                        [](const ScriptDefinition& d) { return d.kind == Kind::Alias; }));
+    }
+    aliases_.reserve(aliasCount);
+    for (const Script script : kScripts) {
+      const auto definitions = reading.definitions(script);
+      for (std::size_t i = 0; i < definitions.size(); ++i) {
+        const ScriptDefinition& d = definitions[i];
+        if (d.kind == Kind::Alias) {
+          noteAlias(script, i, reading.name(script, d));
+        } else if (!d.key.empty() && !d.nested) {
+          keySites_.push_back(Site{i, keys_.add(d.key), script});
+        }
+      }
+    }
+  }
+
+  // Each kind of finding comes in the order of the lines; where several share a line, those of
+  // its commands come first, then those of each definition in turn, then the repeated alias names
+  // and then the repeated keys, each by name.
+  std::vector<Finding> run() {
+    std::array<std::vector<Finding>, 4> lists;
+    auto& [commands, definitions, aliases, keys] = lists;
+    for (const Script script : kScripts) {
+      checkCommands(script, commands);
+      checkDefinitions(script, definitions);
+    }
+    aliases = repeats(aliasSites_, aliases_.size(), Kind::Alias);
+    orderEachLineByName(aliases, [this](const Finding& a, const Finding& b) {
+      return foldedLess(reading_.name(a.script, definition(a)),
+                        reading_.name(b.script, definition(b)));
+    });
+    keys = repeats(keySites_, keys_.size(), Kind::Bind);
+    orderEachLineByName(keys, [this](const Finding& a, const Finding& b) {
+      return definition(a).key < definition(b).key;
+    });
+    return merged(lists);
+  }
+
+ private:
+  void noteAlias(Script script, std::size_t index, std::string_view name) {
+    const std::size_t known = aliases_.size();
+    const std::size_t number = aliases_.add(name);
+    if (number == known) {
+      namedLikeCommand_.push_back(isGameCommand(name));
+    }
+    if (namedLikeCommand_[number]) {
+      commandNames_[static_cast<std::size_t>(script)].push_back(index);
+    }
+    if (!reading_.definitions(script)[index].nested) {
+      aliasSites_.push_back(Site{index, number, script});
+    }
+  }
+
+  [[nodiscard]] const ScriptDefinition& definition(const Finding& finding) const {
+    return reading_.definitions(finding.script)[finding.subject];
+  }
+
+  // What the reading itself loses: quotes, lengths.
+  void checkCommands(Script script, std::vector<Finding>& found) const {
+    const auto commands = reading_.flawedCommands(script);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+      const FlawedCommand& command = commands[i];
+      const auto add = [&](Flaw flaw) { found.push_back({command.line, i, 0, script, flaw}); };
+      if (command.quoteUnterminated) {
+        add(Flaw::QuoteUnterminated);
+      }
+      if (command.cutLength > 0) {
+        add(Flaw::CommandCut);
+      }
+      if (command.lostTokenLength > 0) {
+        add(Flaw::TokenLost);
+      }
+      if (!command.longAliasName.empty()) {
+        add(Flaw::AliasNameTooLong);
+      }
+    }
+  }
+
+  void checkDefinitions(Script script, std::vector<Finding>& found) const {
+    const auto definitions = reading_.definitions(script);
+    const auto runs = reading_.runs(script);
+    const std::vector<std::size_t>& commandNames = commandNames_[static_cast<std::size_t>(script)];
+    std::size_t commandName = 0;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+      const ScriptDefinition& d = definitions[i];
+      if (d.kind == Kind::Alias) {
+        if (commandName < commandNames.size() && commandNames[commandName] == i) {
+          found.push_back({d.line, i, 0, script, Flaw::AliasNamedLikeCommand});
+          ++commandName;
+        }
+        continue;
+      }
+      if (d.key.empty()) {
+        found.push_back({d.line, i, 0, script, Flaw::NoKey});
+        continue;
+      }
+      while (run < runs.size() && runs[run].bind < i) {
+        ++run;
+      }
+      // A lone word runs a command or an alias; settings take a value after them.
+      for (; run < runs.size() && runs[run].bind == i; ++run) {
+        const std::string_view word = runs[run].word;
+        if (!isGameCommand(word) && !aliases_.contains(word)) {
+          found.push_back({d.line, i, run, script, Flaw::RunsNoAlias});
+        }
+      }
+    }
+  }
+
+  // A name or key that the top level of the scripts defines more than once: each definition but
+  // the last is overridden by the last, and the last in each script by the other script's.
+  [[nodiscard]] std::vector<Finding> repeats(const std::vector<Site>& sites, std::size_t nameCount,
+                                             Kind kind) const {
+    const bool alias = kind == Kind::Alias;
+    struct Name {
+      const Site* last = nullptr;
+      std::array<const Site*, 2> lastIn{};
+    };
+    std::vector<Name> names(nameCount);
+    for (const Site& site : sites) {
+      Name& name = names[site.name];
+      name.last = &site;
+      name.lastIn[static_cast<std::size_t>(site.script)] = &site;
+    }
+    std::vector<Finding> found;
+    for (const Site& site : sites) {
+      const Name& name = names[site.name];
+      const std::size_t line = reading_.definitions(site.script)[site.index].line;
+      if (&site != name.last && site.script == name.last->script) {
+        found.push_back({line, site.index, name.last->index, site.script,
+                         alias ? Flaw::AliasDefinedAgain : Flaw::KeyBoundAgain});
+      }
+      const auto& [autoexecLast, configLast] = name.lastIn;
+      if (autoexecLast != nullptr && configLast != nullptr &&
+          &site == name.lastIn[static_cast<std::size_t>(site.script)]) {
+        const Site* there = &site == autoexecLast ? configLast : autoexecLast;
+        found.push_back({line, site.index, there->index, site.script,
+                         alias ? Flaw::AliasInBothScripts : Flaw::KeyInBothScripts});
+      }
+    }
+    return found;
+  }
+
+  const ScriptsReading& reading_;
+  FoldedNames aliases_;                                   // every alias name, nested ones too
+  std::vector<bool> namedLikeCommand_;                    // by alias number
+  std::array<std::vector<std::size_t>, 2> commandNames_;  // the aliases named like a command
+  std::vector<Site> aliasSites_;
+  FoldedNames keys_;
+  std::vector<Site> keySites_;
+};
+
+// The words a finding's message names.
+struct Words {
+  std::string_view name;
+  std::string_view runs;
+  std::size_t number = 0;
+};
+
+Words wordsOf(const Finding& finding, const MessagePattern& pattern,
+              const ScriptsReading& reading) {
+  Words words;
+  if (pattern.subject == Subject::Command) {
+    const FlawedCommand& command = reading.flawedCommands(finding.script)[finding.subject];
+    words.name = command.longAliasName;
+    words.number = finding.flaw == Flaw::CommandCut ? command.cutLength : command.lostTokenLength;
+    return words;
+  }
+  words.name = reading.name(finding.script, reading.definitions(finding.script)[finding.subject]);
+  if (pattern.other == Other::Run) {
+    words.runs = reading.runs(finding.script)[finding.other].word;
+  } else if (pattern.other != Other::None) {
+    const Script there =
+        pattern.other == Other::DefinitionHere ? finding.script : otherScript(finding.script);
+    words.number = reading.definitions(there)[finding.other].line;
+  }
+  return words;
+}
+
+}  // namespace
+
+std::vector<Finding> checkScripts(const ScriptsReading& reading) {
+  return Checker(reading).run();
+}
+
+std::string messageOf(const Finding& finding, const ScriptsReading& reading) {
+  const MessagePattern& pattern = kMessages[static_cast<std::size_t>(finding.flaw)];
+  const Words words = wordsOf(finding, pattern, reading);
+  std::string text;
+  std::string_view rest = pattern.text;
+  while (!rest.empty()) {
+    const std::size_t open = rest.find('{');
+    text += rest.substr(0, open);
+    if (open == std::string_view::npos) {
+      break;
+    }
+    const std::size_t close = rest.find('}', open);
+    const std::string_view field = rest.substr(open + 1, close - open - 1);
+    if (field == "name") {
+      text += words.name;
+    } else if (field == "runs") {
+      text += words.runs;
+    } else if (field == "number") {
+      text += std::to_string(words.number);
+    } else if (field == "limit") {
+      text += std::to_string(pattern.limit);
+    } else {
+      text += scriptName(otherScript(finding.script));
+    }
+    rest = rest.substr(close + 1);
+  }
+  return text;
+}
+
+}  // namespace vornix::console

@@ -1,0 +1,139 @@
+#include "game/typed_text.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "game/console.h"
+#include "game/game_names.h"
+#include "text/text_encoding.h"
+
+namespace vornix {
+namespace {
+
+struct Forbidden {
+  bool (*matches)(char);
+  std::string_view name;
+};
+
+bool isLineBreak(char c) {
+  return c == '\r' || c == '\n';
+}
+
+// Every character up to code 32 parts tokens for the game, tabs and control characters too.
+constexpr Forbidden kBlank{[](char c) { return console::isBlank(c) && !isLineBreak(c); },
+                           "a blank"};
+constexpr Forbidden kDoubleQuote{[](char c) { return c == '"'; }, "a double quote"};
+constexpr Forbidden kSemicolon{[](char c) { return c == ';'; }, "a semicolon"};
+constexpr Forbidden kLineBreak{isLineBreak, "a line break"};
+constexpr Forbidden kSingleToken{console::isSingleCharacterToken, "any of { } ( ) ' , :"};
+
+template <std::size_t N>
+Result refuseForbidden(std::string_view field, std::string_view text,
+                       const std::array<Forbidden, N>& forbidden) {
+  std::vector<std::string_view> found;
+  for (const Forbidden& kind : forbidden) {
+    if (std::any_of(text.begin(), text.end(), kind.matches)) {
+      found.push_back(kind.name);
+    }
+  }
+  if (found.empty()) {
+    return Result::success();
+  }
+  std::string message = "The " + std::string(field) + " cannot contain ";
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (i > 0) {
+      message += i + 1 == found.size() ? " or " : ", ";
+    }
+    message += found[i];
+  }
+  return Result::failure(message + ".");
+}
+
+// A character that no byte of a script file can hold.
+Result refuseUnencodable(std::string_view field, std::string_view text) {
+  if (const auto unencodable = findUnencodable(text)) {
+    return Result::failure("The " + std::string(field) + " holds the character " +
+                           describeCharacter(unencodable->character) +
+                           ", which a script file cannot hold.");
+  }
+  return Result::success();
+}
+
+}  // namespace
+
+Result checkAliasName(std::string_view name) {
+  if (const std::size_t length = console::lengthOf(name);
+      length == 0 || length > console::kMaxAliasNameLength) {
+    return Result::failure("The alias name must be 1 to " +
+                           std::to_string(console::kMaxAliasNameLength) +
+                           " characters long; it has " + std::to_string(length) + ".");
+  }
+  if (Result refusal = refuseUnencodable("alias name", name); refusal.failed()) {
+    return refusal;
+  }
+  if (Result refusal =
+          refuseForbidden("alias name", name,
+                          std::array{kBlank, kDoubleQuote, kSemicolon, kLineBreak, kSingleToken});
+      refusal.failed()) {
+    return refusal;
+  }
+  if (name.starts_with("//")) {
+    return Result::failure(
+        "The alias name cannot start with //: the game reads the line from there on as a "
+        "comment.");
+  }
+  if (static_cast<unsigned char>(name.front()) >= 0x80) {
+    return Result::failure("The alias name cannot start with " +
+                           describeCharacter(decodeUtf8(name, 0).character) +
+                           ": the game passes over such a character at the start of a name.");
+  }
+  if (console::isGameCommand(name)) {
+    return Result::failure(
+        "The alias name " + std::string(name) +
+        " is the name of a game command: the alias would never run as it should.");
+  }
+  return Result::success();
+}
+
+Result checkKeyText(std::string_view key) {
+  if (Result refusal = refuseUnencodable("key", key); refusal.failed()) {
+    return refusal;
+  }
+  if (Result refusal = refuseForbidden("key", key, std::array{kDoubleQuote, kLineBreak});
+      refusal.failed()) {
+    return refusal;
+  }
+  if (!console::keyOf(key)) {
+    return Result::failure("The key \"" + std::string(key) + "\" names no key the game knows.");
+  }
+  return Result::success();
+}
+
+Result checkChatMessage(std::string_view message) {
+  if (Result refusal = refuseUnencodable("chat message", message); refusal.failed()) {
+    return refusal;
+  }
+  return refuseForbidden("chat message", message, std::array{kDoubleQuote, kSemicolon, kLineBreak});
+}
+
+Result checkLineLength(std::string_view line) {
+  console::CommandReader reader(line);
+  console::Command command;
+  std::size_t excess = 0;
+  while (reader.next(command)) {
+    excess = std::max(excess, command.length > console::kMaxCommandLength
+                                  ? command.length - console::kMaxCommandLength
+                                  : 0);
+    if (command.lostTokens()) {
+      excess = std::max(excess, command.lostTokenLength - console::kMaxTokenLength);
+    }
+  }
+  if (excess == 0) {
+    return Result::success();
+  }
+  return Result::failure("The chat message must be " + std::to_string(excess) +
+                         " characters shorter: the game does not read a line this long.");
+}
+
+}  // namespace vornix
