@@ -221,4 +221,8 @@ bool isGameCommand(std::string_view name) {
   return kCommands.contains(name);
 }
 
+std::span<const std::string_view> gameCommands() {
+  return kGameCommands;
+}
+
 }  // namespace vornix::console

@@ -24,5 +24,7 @@ std::optional<char> characterOf(std::string_view key);
 
 // A command of the game's own, letter case ignored: an alias of that name breaks its binds.
 bool isGameCommand(std::string_view name);
+// The commands isGameCommand knows, as listed: for holding other tables of the game's words to it.
+std::span<const std::string_view> gameCommands();
 
 }  // namespace vornix::console
