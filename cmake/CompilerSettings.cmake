@@ -6,6 +6,17 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
+# Every build tree compiles through ccache where it is installed. Its folder lies outside the
+# clone and paths are taken relative to the clone, so every clone on the machine shares one cache.
+set(VORNIX_CACHE_DIR "$ENV{HOME}/.cache/vornix" CACHE PATH
+    "Where the compiler cache and the clang-tidy cache live, outside every clone")
+find_program(VORNIX_CCACHE ccache)
+if(VORNIX_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env CCACHE_DIR=${VORNIX_CACHE_DIR}/ccache
+      CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${VORNIX_CCACHE})
+endif()
+
 option(VORNIX_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 option(VORNIX_ASSERTIONS "Keep assertions in optimised builds" OFF)
 option(VORNIX_FUZZ "Build the libFuzzer targets (clang)" OFF)

@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Fails when a tracked C++ file differs from what clang-format makes of it with the project's
-# .clang-format; `clang-format -i FILE` fixes one.
+# Fails when a tracked C++ file of the clone (or of the given git work tree) differs from what
+# clang-format makes of it with the project's .clang-format, and when there is no file to check;
+# `clang-format -i FILE` fixes one.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror
-echo "format: every tracked C++ file is clang-formatted"
+cd "${1:-$(dirname "$0")/..}"
+mapfile -d '' files < <(git ls-files -z '*.h' '*.cpp')
+if ((${#files[@]} == 0)); then
+  echo "format: no tracked C++ file under $PWD" >&2
+  exit 1
+fi
+clang-format --dry-run --Werror "${files[@]}"
+echo "format: ${#files[@]} tracked C++ files are clang-formatted"
