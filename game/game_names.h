@@ -22,9 +22,4 @@ std::optional<std::string> keyOf(std::string_view token);
 // The character of a key that has a name as well: ' ' for "SPACE", ';' for "SEMICOLON".
 std::optional<char> characterOf(std::string_view key);
 
-// A command of the game's own, letter case ignored: an alias of that name breaks its binds.
-bool isGameCommand(std::string_view name);
-// The commands isGameCommand knows, as listed: for holding other tables of the game's words to it.
-std::span<const std::string_view> gameCommands();
-
 }  // namespace vornix::console

@@ -10,6 +10,7 @@
 #include "game/console.h"
 #include "game/folded_names.h"
 #include "game/game_names.h"
+#include "game/vocabulary.h"
 
 namespace vornix::console {
 namespace {
@@ -181,7 +182,7 @@ class Checker {
     const std::size_t known = aliases_.size();
     const std::size_t number = aliases_.add(name);
     if (number == known) {
-      namedLikeCommand_.push_back(isGameCommand(name));
+      namedLikeCommand_.push_back(isCommandBeforeAliases(name));
     }
     if (namedLikeCommand_[number]) {
       commandNames_[static_cast<std::size_t>(script)].push_back(index);
@@ -241,7 +242,7 @@ class Checker {
       // A lone word runs a command or an alias; settings take a value after them.
       for (; run < runs.size() && runs[run].bind == i; ++run) {
         const std::string_view word = runs[run].word;
-        if (!isGameCommand(word) && !aliases_.contains(word)) {
+        if (!kindOfWord(word) && !aliases_.contains(word)) {
           found.push_back({d.line, i, run, script, Flaw::RunsNoAlias});
         }
       }

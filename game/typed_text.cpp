@@ -6,6 +6,7 @@
 
 #include "game/console.h"
 #include "game/game_names.h"
+#include "game/vocabulary.h"
 #include "text/text_encoding.h"
 
 namespace vornix {
@@ -88,7 +89,11 @@ Result checkAliasName(std::string_view name) {
                            describeCharacter(decodeUtf8(name, 0).character) +
                            ": the game passes over such a character at the start of a name.");
   }
-  if (console::isGameCommand(name)) {
+  if (console::isSetting(name)) {
+    return Result::failure("The game refuses an alias named like the setting " + std::string(name) +
+                           ".");
+  }
+  if (console::isCommandBeforeAliases(name)) {
     return Result::failure(
         "The alias name " + std::string(name) +
         " is the name of a game command: the alias would never run as it should.");
@@ -114,7 +119,30 @@ Result checkChatMessage(std::string_view message) {
   if (Result refusal = refuseUnencodable("chat message", message); refusal.failed()) {
     return refusal;
   }
-  return refuseForbidden("chat message", message, std::array{kDoubleQuote, kSemicolon, kLineBreak});
+  if (Result refusal = refuseForbidden("chat message", message,
+                                       std::array{kDoubleQuote, kSemicolon, kLineBreak});
+      refusal.failed()) {
+    return refusal;
+  }
+  // The game says the text from where its first word starts: what it passes over before that is
+  // lost, and a first word that opens a comment leaves nothing to say.
+  const std::size_t start = static_cast<std::size_t>(
+      std::find_if(message.begin(), message.end(), [](char c) { return !console::isBlank(c); }) -
+      message.begin());
+  if (start == message.size()) {
+    return Result::failure("The chat message holds only blanks: the game would say nothing.");
+  }
+  if (message.substr(start).starts_with("//")) {
+    return Result::failure(
+        "The chat message cannot start with //: the game reads it as a comment and says "
+        "nothing.");
+  }
+  if (static_cast<unsigned char>(message[start]) >= 0x80) {
+    return Result::failure("The chat message cannot start with " +
+                           describeCharacter(decodeUtf8(message, start).character) +
+                           ": the game passes over such a character at the start of a message.");
+  }
+  return Result::success();
 }
 
 Result checkLineLength(std::string_view line) {

@@ -132,8 +132,8 @@ constexpr std::array kEngineClientCommands = {
 };
 
 // The rest of the client half of the engine that players' scripts use, which no public source
-// holds: as Vornix's own list of the game's commands (game/game_names.cpp) has known them.
-constexpr std::array kEngineClientCommandsKnownBefore = {
+// holds.
+constexpr std::array kEngineClientCommandsOfScripts = {
     "bind"sv,          "unbind"sv, "retry"sv,       "record"sv,       "stop"sv,
     "toggleconsole"sv, "clear"sv,  "messagemode"sv, "messagemode2"sv, "screenshot"sv,
 };
@@ -405,11 +405,9 @@ constexpr std::array kClientCommands = {
     "voice_showbanned"sv,
 };
 
-// Counter-Strike's own client is not public: its commands as Vornix's own list of the game's
-// commands (game/game_names.cpp) has known them.
-constexpr std::array kGameClientCommandsKnownBefore = {
-    "buymenu"sv,
-    "adjust_crosshair"sv,
+// Counter-Strike's own client is not public: its commands as players' scripts use them.
+constexpr std::array kGameClientCommandsOfScripts = {
+    "buymenu"sv, "adjust_crosshair"sv, "autobuy"sv, "rebuy"sv, "cheer"sv, "sizeup"sv,
 };
 
 // ValveSoftware/halflife, cl_dll/MOTD.cpp, ammo.cpp, death.cpp, hud.cpp, hud_spectator.cpp,
@@ -666,15 +664,15 @@ constexpr std::array kGroups = {
     VocabularyGroup{WordKind::EngineCommand,
                     "ValveSoftware/halflife cl_dll; dreamstalker/rehlds rehlds/engine/host.cpp"sv,
                     kEngineClientCommands},
-    VocabularyGroup{WordKind::EngineCommand, "Vornix game/game_names.cpp"sv,
-                    kEngineClientCommandsKnownBefore},
+    VocabularyGroup{WordKind::EngineCommand, "players' scripts (no public source)"sv,
+                    kEngineClientCommandsOfScripts},
     VocabularyGroup{WordKind::EngineSetting, "dreamstalker/rehlds rehlds/engine"sv,
                     kEngineSettings},
     VocabularyGroup{WordKind::EngineSetting, "dreamstalker/rehlds rehlds/engine/cmd.cpp"sv,
                     kRefusedAliasNames},
     VocabularyGroup{WordKind::ClientCommand, "ValveSoftware/halflife cl_dll"sv, kClientCommands},
-    VocabularyGroup{WordKind::ClientCommand, "Vornix game/game_names.cpp"sv,
-                    kGameClientCommandsKnownBefore},
+    VocabularyGroup{WordKind::ClientCommand, "players' scripts (no public source)"sv,
+                    kGameClientCommandsOfScripts},
     VocabularyGroup{WordKind::ClientSetting, "ValveSoftware/halflife cl_dll"sv, kClientSettings},
     VocabularyGroup{WordKind::GameCommand, "s1lentq/ReGameDLL_CS regamedll/dlls/client.cpp"sv,
                     kBetaGameCommands},
@@ -736,6 +734,11 @@ bool isSetting(std::string_view name) {
 bool isCommand(std::string_view name) {
   const std::optional<WordKind> kind = kindOfWord(name);
   return kind && !isSettingKind(*kind);
+}
+
+bool isCommandBeforeAliases(std::string_view name) {
+  const std::optional<WordKind> kind = kindOfWord(name);
+  return kind && !isSettingKind(*kind) && *kind != WordKind::LaterGameCommand;
 }
 
 }  // namespace vornix::console

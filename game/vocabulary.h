@@ -34,5 +34,10 @@ std::span<const VocabularyGroup> vocabularyGroups();
 [[nodiscard]] bool isSetting(std::string_view name);
 // A command of the engine, of its client or of the game, the server's included.
 [[nodiscard]] bool isCommand(std::string_view name);
+// A command that an alias of the same name cannot take the place of: the engine's, its client's,
+// and the game's own as the beta knew them, which the composer's lines call, so that an alias of
+// that name would run in its place, calling itself. The later versions' server commands are sent
+// to the server only when no alias has their name: an alias of that name runs.
+[[nodiscard]] bool isCommandBeforeAliases(std::string_view name);
 
 }  // namespace vornix::console

@@ -241,8 +241,6 @@ TEST(GameNames, KnowsTheKeysAPlayerCanPress) {
   for (const std::string_view notAKey : {"A", "F13", "F5 ", "", "AUX33", "\u00e9", "MOUSE"}) {
     EXPECT_FALSE(keyOf(notAKey)) << notAKey;
   }
-  EXPECT_TRUE(isGameCommand("BUY"));
-  EXPECT_FALSE(isGameCommand("buyak"));
 }
 
 TEST(FoldedNames, NumberEachNameOnceWhateverItsLetterCase) {

@@ -306,6 +306,26 @@ INSTANTIATE_TEST_SUITE_P(
         TypedText{"AliasNamedLikeAGameCommand", "alias", "Buy",
                   "The alias name Buy is the name of a game command: the alias would never run as "
                   "it should."},
+        TypedText{"AliasNamedLikeAnEngineCommand", "alias", "status",
+                  "The alias name status is the name of a game command: the alias would never run "
+                  "as it should."},
+        TypedText{"AliasNamedLikeASetting", "alias", "FPS_max",
+                  "The game refuses an alias named like the setting FPS_max."},
+        // The later versions' buy commands go to the server only when no alias has the name.
+        TypedText{"AliasNamedLikeALaterBuyCommand", "alias", "vest", ""},
+        TypedText{"MessageStartingAComment", "message", "//gg",
+                  "The chat message cannot start with //: the game reads it as a comment and says "
+                  "nothing."},
+        TypedText{"MessageStartingACommentAfterBlanks", "message", "  //gg",
+                  "The chat message cannot start with //: the game reads it as a comment and says "
+                  "nothing."},
+        TypedText{"MessageWithACommentInside", "message", "gg //wp", ""},
+        TypedText{"MessageOfBlanksOnly", "message", " \t ",
+                  "The chat message holds only blanks: the game would say nothing."},
+        TypedText{"MessageStartingBeyondAscii", "message", "\u00a1hola",
+                  "The chat message cannot start with U+00A1 (\u00a1): the game passes over such a "
+                  "character at the start of a message."},
+        TypedText{"MessageBeyondAsciiInside", "message", "ol\u00e9", ""},
         TypedText{"AliasAScriptCannotHold", "alias", "buy\u20ac",
                   "The alias name holds the character U+20AC (\u20ac), which a script file cannot "
                   "hold."},

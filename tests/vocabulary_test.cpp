@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "game/folded_names.h"
-#include "game/game_names.h"
 
 namespace vornix::console {
 namespace {
@@ -90,10 +89,23 @@ TEST(Vocabulary, TellsSettingsFromCommands) {
   }
 }
 
-TEST(Vocabulary, KnowsEveryCommandThatAnAliasMustNotShadow) {
-  for (const std::string_view command : gameCommands()) {
-    EXPECT_TRUE(isGameCommand(command)) << command;
+// The commands the composer writes into an alias body, and the words of players' scripts that a
+// check once took for undefined aliases.
+TEST(Vocabulary, KnowsTheCommandsOfTheComposersLinesAndOfPlayersScripts) {
+  for (const std::string_view command :
+       {"buy", "MenuSelect", "slot10", "wait", "say", "say_team", "radio1", "radio2", "radio3",
+        "status", "map", "reload", "famas", "primammo", "autobuy", "cheer", "sizeup", "noclip"}) {
     EXPECT_TRUE(isCommand(command)) << command;
+  }
+}
+
+// The game looks up its own commands before aliases, and sends a word no alias has to the server.
+TEST(Vocabulary, KnowsWhichCommandsRunInPlaceOfAnAlias) {
+  for (const std::string_view command : {"buy", "menuselect", "radio2", "status", "Say_Team"}) {
+    EXPECT_TRUE(isCommandBeforeAliases(command)) << command;
+  }
+  for (const std::string_view word : {"vest", "m4a1", "primammo", "fps_max", "buy_mp5"}) {
+    EXPECT_FALSE(isCommandBeforeAliases(word)) << word;
   }
 }
 
