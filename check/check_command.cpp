@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "documents/script_file.h"
+#include "game/finding_kinds.h"
 #include "game/script_check.h"
 #include "game/scripts_reading.h"
 #include "text/text_encoding.h"
@@ -15,19 +16,29 @@ namespace {
 
 constexpr std::string_view kUsage = "usage: vornix-check [--autoexec FILE] [--config FILE]\n";
 
-constexpr std::string_view kHelp =
+// Before the finding kinds' lines.
+constexpr std::string_view kAbout =
     "Checks Counter-Strike scripts the way the game reads them and prints every line that the\n"
-    "game reads differently from what it looks like, as FILE:LINE: message:\n"
-    "  - a double quote that is never closed;\n"
-    "  - an alias name over 31 characters, a word over 514, a command over 1023;\n"
-    "  - a bind of something that is no key;\n"
-    "  - an alias defined twice or a key bound twice in one script (and which line wins), or in\n"
-    "    both scripts (whichever the game runs last wins);\n"
-    "  - a bind that runs an alias no script defines;\n"
-    "  - an alias named like a game command.\n"
+    "game reads differently from what it looks like, as FILE:LINE: message. It finds, as an\n"
+    "error where the game ignores or misreads the line and as a warning for a conflict or a\n"
+    "likely mistake:\n";
+
+// After them.
+constexpr std::string_view kArguments =
     "The autoexec script is the one given with --autoexec, the config script the one given with\n"
     "--config; at least one is needed. Exit status: 0 nothing found, 1 findings, 2 a file that\n"
     "cannot be read or wrong arguments.\n";
+
+void printHelp(std::ostream& out) {
+  constexpr std::size_t kSeverityWidth = 9;
+  out << kUsage << "\n" << kAbout;
+  for (const console::FindingKind& kind : console::findingKinds()) {
+    const std::string_view severity = console::severityName(kind.severity);
+    out << "  " << severity << std::string(kSeverityWidth - severity.size(), ' ')
+        << console::helpLineOf(kind) << "\n";
+  }
+  out << kArguments;
+}
 
 struct Input {
   std::string path;
@@ -42,7 +53,7 @@ int runCheckCommand(std::span<const std::string_view> arguments, std::ostream& o
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view option = arguments[i];
     if (option == "--help" || option == "-h") {
-      out << kUsage << "\n" << kHelp;
+      printHelp(out);
       return 0;
     }
     const bool autoexec = option == "--autoexec";

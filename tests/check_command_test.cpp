@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/finding_kinds.h"
 #include "support/temp_folder.h"
 
 namespace vornix::testing {
@@ -74,6 +75,26 @@ TEST_F(CheckCommand, ExitsTwoWithTheUsageForWrongArguments) {
   const Outcome help = run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("a bind that runs an alias no script defines"), std::string::npos);
+}
+
+TEST_F(CheckCommand, HelpListsEachFindingKindOnceWithItsSeverity) {
+  const Outcome help = run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.find_first_of("{}"), std::string::npos);
+  std::size_t from = 0;
+  for (const console::FindingKind& kind : console::findingKinds()) {
+    const std::string text = console::helpLineOf(kind) + "\n";
+    const std::size_t at = help.out.find(text, from);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(help.out.find(text, at + text.size()), std::string::npos) << text;
+    const std::size_t start = help.out.rfind('\n', at) + 1;
+    std::istringstream lead(help.out.substr(start, at - start));
+    std::string severity;
+    lead >> severity;
+    EXPECT_EQ(severity, console::severityName(kind.severity)) << text;
+    from = at + text.size();
+  }
+  EXPECT_NE(help.out.find("\n  error    a command over 1023 characters\n"), std::string::npos);
 }
 
 }  // namespace
