@@ -26,7 +26,8 @@ constexpr std::string_view kAbout =
 // After them.
 constexpr std::string_view kArguments =
     "The autoexec script is the one given with --autoexec, the config script the one given with\n"
-    "--config; at least one is needed. Exit status: 0 nothing found, 1 findings, 2 a file that\n"
+    "--config; at least one is needed. With one alone, the findings that depend on the other are\n"
+    "left out, and a line says how many. Exit status: 0 nothing found, 1 findings, 2 a file that\n"
     "cannot be read or wrong arguments.\n";
 
 void printHelp(std::ostream& out) {
@@ -45,11 +46,23 @@ struct Input {
   std::string text;  // UTF-8, as the program holds scripts
 };
 
+using Inputs = std::array<std::optional<Input>, 2>;  // autoexec, config
+
+// The reading holds a script that was not given as empty, though it is unknown: the other is
+// then checked alone.
+console::OneScriptCheck check(const console::ScriptsReading& reading, const Inputs& inputs) {
+  if (inputs[0] && inputs[1]) {
+    return {console::checkScripts(reading), 0};
+  }
+  return console::checkOneScript(reading,
+                                 inputs[0] ? console::Script::Autoexec : console::Script::Config);
+}
+
 }  // namespace
 
 int runCheckCommand(std::span<const std::string_view> arguments, std::ostream& out,
                     std::ostream& err) {
-  std::array<std::optional<Input>, 2> inputs;  // autoexec, config
+  Inputs inputs;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view option = arguments[i];
     if (option == "--help" || option == "-h") {
@@ -80,10 +93,17 @@ int runCheckCommand(std::span<const std::string_view> arguments, std::ostream& o
   }
   const console::ScriptsReading reading(inputs[0] ? inputs[0]->text : std::string_view(),
                                         inputs[1] ? inputs[1]->text : std::string_view());
-  const auto findings = console::checkScripts(reading);
+  const auto [findings, leftOut] = check(reading, inputs);
   for (const console::Finding& finding : findings) {
     const auto& input = inputs[finding.script == console::Script::Autoexec ? 0 : 1];
     out << input->path << ":" << finding.line << ": " << messageOf(finding, reading) << "\n";
+  }
+  if (leftOut > 0) {
+    out << "vornix-check: "
+        << console::scriptName(inputs[0] ? console::Script::Config : console::Script::Autoexec)
+        << " was not read, so " << leftOut
+        << (leftOut == 1 ? " finding that depends on it is" : " findings that depend on it are")
+        << " left out\n";
   }
   if (findings.empty()) {
     out << "vornix-check: nothing found\n";

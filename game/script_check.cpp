@@ -238,4 +238,19 @@ std::vector<Finding> checkScripts(const ScriptsReading& reading) {
   return Checker(reading).run();
 }
 
+OneScriptCheck checkOneScript(const ScriptsReading& reading, Script read) {
+  OneScriptCheck check;
+  for (const Finding& finding : checkScripts(reading)) {
+    if (finding.script != read) {
+      continue;
+    }
+    if (kindOf(finding.flaw).reads == Reads::BothScripts) {
+      ++check.leftOut;
+    } else {
+      check.findings.push_back(finding);
+    }
+  }
+  return check;
+}
+
 }  // namespace vornix::console

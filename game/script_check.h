@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "game/finding_kinds.h"
@@ -10,5 +11,15 @@ namespace vornix::console {
 
 // Every finding, autoexec.cfg's first, each script's by line.
 [[nodiscard]] std::vector<Finding> checkScripts(const ScriptsReading& reading);
+
+struct OneScriptCheck {
+  std::vector<Finding> findings;
+  // The findings of kinds that read both scripts, which the unread one could undo.
+  std::size_t leftOut = 0;
+};
+
+// The check of one script when the other was not read, and so is not known to be empty: the
+// reading holds the other empty, and what would depend on it is left out.
+[[nodiscard]] OneScriptCheck checkOneScript(const ScriptsReading& reading, Script read);
 
 }  // namespace vornix::console

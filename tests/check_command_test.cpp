@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/finding_kinds.h"
@@ -75,6 +77,51 @@ TEST_F(CheckCommand, ExitsTwoWithTheUsageForWrongArguments) {
   const Outcome help = run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("a bind that runs an alias no script defines"), std::string::npos);
+}
+
+TEST_F(CheckCommand, LeavesOutWhatDependsOnAScriptNotGivenAndSaysSo) {
+  struct Case {
+    std::string_view name;
+    std::optional<std::string> autoexec;
+    std::optional<std::string> config;
+    int status;
+    std::string out;  // $ stands for the folder of the scripts
+  };
+  const std::vector<Case> cases = {
+      {"ConfigAlone", std::nullopt, "bind F3 buyak\nbind k +jump\nbind k +duck\n", 1,
+       "$config.cfg:2: k is bound again on line 3, which wins\n"
+       "vornix-check: autoexec.cfg was not read, so 1 finding that depends on it is left out\n"
+       "vornix-check: 1 finding\n"},
+      {"AutoexecAlone", "alias +z \"bind MOUSE2 -z\"\nalias +y \"bind MOUSE3 -y\"\n", std::nullopt,
+       0,
+       "vornix-check: config.cfg was not read, so 2 findings that depend on it are left out\n"
+       "vornix-check: nothing found\n"},
+      {"BothWithAnEmptyAutoexec", "", "bind F3 buyak\n", 1,
+       "$config.cfg:1: F3 runs buyak, which no script defines as an alias\n"
+       "vornix-check: 1 finding\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> paths;
+    std::vector<std::string_view> arguments;
+    paths.reserve(2);
+    for (const auto& [option, text] :
+         {std::pair{"--autoexec", c.autoexec}, {"--config", c.config}}) {
+      if (text) {
+        paths.push_back(write(std::string(option + 2) + ".cfg", *text));
+        arguments.insert(arguments.end(), {option, paths.back()});
+      }
+    }
+    std::string expected = c.out;
+    for (std::size_t at = expected.find('$'); at != std::string::npos;
+         at = expected.find('$', at)) {
+      expected.replace(at, 1, folder.file(""));
+    }
+    const Outcome r = run(arguments);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.err, "");
+  }
 }
 
 TEST_F(CheckCommand, HelpListsEachFindingKindOnceWithItsSeverity) {

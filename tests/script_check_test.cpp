@@ -190,6 +190,52 @@ INSTANTIATE_TEST_SUITE_P(
                     "it"}}}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// One script read without the other, which may define the aliases its binds run.
+struct OneScriptCase {
+  std::string_view name;
+  Script read;
+  std::string text;
+  std::vector<Shown> findings;
+  std::size_t leftOut;
+};
+
+class OneScript : public ::testing::TestWithParam<OneScriptCase> {};
+
+TEST_P(OneScript, LeavesOutWhatDependsOnTheOther) {
+  const OneScriptCase& c = GetParam();
+  const std::string_view text = c.text;
+  const ScriptsReading reading(c.read == kA ? text : "", c.read == kC ? text : "");
+  const OneScriptCheck check = checkOneScript(reading, c.read);
+  std::vector<Shown> shown;
+  for (const Finding& finding : check.findings) {
+    shown.push_back(Shown{finding.script, finding.line, messageOf(finding, reading)});
+  }
+  EXPECT_EQ(shown, c.findings);
+  EXPECT_EQ(check.leftOut, c.leftOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, OneScript,
+    ::testing::Values(
+        OneScriptCase{"ConfigRunningAnUnknownAlias",
+                      kC,
+                      "bind F3 buyak\nbind k +jump\nbind k +duck\n",
+                      {{kC, 2, "k is bound again on line 3, which wins"}},
+                      1},
+        OneScriptCase{"AutoexecBindingInsideAnAlias",
+                      kA,
+                      "alias +z \"bind MOUSE2 -z\"\nalias abcdefghijklmnopqrstuvwxyz_123456 x\n",
+                      {{kA, 2,
+                        "the alias name abcdefghijklmnopqrstuvwxyz_123456 is longer than 31 "
+                        "characters: the game refuses it"}},
+                      1},
+        OneScriptCase{"ConfigRunningItsOwnAlias",
+                      kC,
+                      "alias s1 \"say hi\"\nbind F3 s1\nbind F4 \"+jump\"\n",
+                      {},
+                      0}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 // A row of the finding kinds, and whether its texts name exactly what it fills.
 struct RowCase {
   std::string_view name;
