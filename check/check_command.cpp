@@ -26,9 +26,9 @@ constexpr std::string_view kAbout =
 // After them.
 constexpr std::string_view kArguments =
     "The autoexec script is the one given with --autoexec, the config script the one given with\n"
-    "--config; at least one is needed. With one alone, the findings that depend on the other are\n"
-    "left out, and a line says how many. Exit status: 0 nothing found, 1 findings, 2 a file that\n"
-    "cannot be read or wrong arguments.\n";
+    "--config; at least one is needed, each at most once. With one alone, the findings that\n"
+    "depend on the other are left out, and a line says how many. Exit status: 0 nothing found,\n"
+    "1 findings, 2 a file that cannot be read or wrong arguments.\n";
 
 void printHelp(std::ostream& out) {
   constexpr std::size_t kSeverityWidth = 9;
@@ -74,7 +74,13 @@ int runCheckCommand(std::span<const std::string_view> arguments, std::ostream& o
       err << kUsage;
       return 2;
     }
-    inputs[autoexec ? 0 : 1] = Input{std::string(arguments[++i]), {}};
+    auto& input = inputs[autoexec ? 0 : 1];
+    // Neither of two files is the one meant more than the other.
+    if (input) {
+      err << "vornix-check: " << option << " is given twice\n" << kUsage;
+      return 2;
+    }
+    input = Input{std::string(arguments[++i]), {}};
   }
   if (!inputs[0] && !inputs[1]) {
     err << kUsage;

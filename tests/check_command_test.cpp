@@ -79,6 +79,23 @@ TEST_F(CheckCommand, ExitsTwoWithTheUsageForWrongArguments) {
   EXPECT_NE(help.out.find("a bind that runs an alias no script defines"), std::string::npos);
 }
 
+TEST_F(CheckCommand, ExitsTwoForAnOptionGivenTwice) {
+  const std::string autoexec = write("autoexec.cfg", "alias s1 a\n");
+  const std::string config = write("config.cfg", "bind k s1\n");
+  for (const auto& [arguments, option] :
+       std::vector<std::pair<std::vector<std::string_view>, std::string_view>>{
+           {{"--autoexec", autoexec, "--autoexec", autoexec}, "--autoexec"},
+           {{"--config", config, "--autoexec", autoexec, "--config", autoexec}, "--config"},
+           {{"--config", config, "--config", folder.file("missing.cfg")}, "--config"}}) {
+    const Outcome r = run(arguments);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err,
+              "vornix-check: " + std::string(option) +
+                  " is given twice\nusage: vornix-check [--autoexec FILE] [--config FILE]\n");
+  }
+}
+
 TEST_F(CheckCommand, LeavesOutWhatDependsOnAScriptNotGivenAndSaysSo) {
   struct Case {
     std::string_view name;
