@@ -9,8 +9,8 @@
 
 #include "game/scripts_reading.h"
 
-// Each kind of finding of the script check, with everything said about it: a new kind is one row
-// of the table in finding_kinds.cpp and the check that finds it.
+// Each kind of finding of the script check, with everything said about it: a new kind is a flaw,
+// its row of the table in finding_kinds.cpp, and the check that finds it.
 namespace vornix::console {
 
 enum class Flaw : std::uint8_t {
