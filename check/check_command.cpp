@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "documents/script_file.h"
+#include "game/finding_kinds.h"
 #include "game/script_check.h"
 #include "game/scripts_reading.h"
 #include "text/text_encoding.h"
@@ -15,34 +16,57 @@ namespace {
 
 constexpr std::string_view kUsage = "usage: vornix-check [--autoexec FILE] [--config FILE]\n";
 
-constexpr std::string_view kHelp =
+// Before the finding kinds' lines.
+constexpr std::string_view kAbout =
     "Checks Counter-Strike scripts the way the game reads them and prints every line that the\n"
-    "game reads differently from what it looks like, as FILE:LINE: message:\n"
-    "  - a double quote that is never closed;\n"
-    "  - an alias name over 31 characters, a word over 514, a command over 1023;\n"
-    "  - a bind of something that is no key;\n"
-    "  - an alias defined twice or a key bound twice in one script (and which line wins), or in\n"
-    "    both scripts (whichever the game runs last wins);\n"
-    "  - a bind that runs an alias no script defines;\n"
-    "  - an alias named like a game command.\n"
+    "game reads differently from what it looks like, as FILE:LINE: message. It finds, as an\n"
+    "error where the game ignores or misreads the line and as a warning for a conflict or a\n"
+    "likely mistake:\n";
+
+// After them.
+constexpr std::string_view kArguments =
     "The autoexec script is the one given with --autoexec, the config script the one given with\n"
-    "--config; at least one is needed. Exit status: 0 nothing found, 1 findings, 2 a file that\n"
-    "cannot be read or wrong arguments.\n";
+    "--config; at least one is needed, each at most once. With one alone, the findings that\n"
+    "depend on the other are left out, and a line says how many. Exit status: 0 nothing found,\n"
+    "1 findings, 2 a file that cannot be read or wrong arguments.\n";
+
+void printHelp(std::ostream& out) {
+  constexpr std::size_t kSeverityWidth = 9;
+  out << kUsage << "\n" << kAbout;
+  for (const console::FindingKind& kind : console::findingKinds()) {
+    const std::string_view severity = console::severityName(kind.severity);
+    out << "  " << severity << std::string(kSeverityWidth - severity.size(), ' ')
+        << console::helpLineOf(kind) << "\n";
+  }
+  out << kArguments;
+}
 
 struct Input {
   std::string path;
   std::string text;  // UTF-8, as the program holds scripts
 };
 
+using Inputs = std::array<std::optional<Input>, 2>;  // autoexec, config
+
+// The reading holds a script that was not given as empty, though it is unknown: the other is
+// then checked alone.
+console::OneScriptCheck check(const console::ScriptsReading& reading, const Inputs& inputs) {
+  if (inputs[0] && inputs[1]) {
+    return {console::checkScripts(reading), 0};
+  }
+  return console::checkOneScript(reading,
+                                 inputs[0] ? console::Script::Autoexec : console::Script::Config);
+}
+
 }  // namespace
 
 int runCheckCommand(std::span<const std::string_view> arguments, std::ostream& out,
                     std::ostream& err) {
-  std::array<std::optional<Input>, 2> inputs;  // autoexec, config
+  Inputs inputs;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view option = arguments[i];
     if (option == "--help" || option == "-h") {
-      out << kUsage << "\n" << kHelp;
+      printHelp(out);
       return 0;
     }
     const bool autoexec = option == "--autoexec";
@@ -50,7 +74,13 @@ int runCheckCommand(std::span<const std::string_view> arguments, std::ostream& o
       err << kUsage;
       return 2;
     }
-    inputs[autoexec ? 0 : 1] = Input{std::string(arguments[++i]), {}};
+    auto& input = inputs[autoexec ? 0 : 1];
+    // Neither of two files is the one meant more than the other.
+    if (input) {
+      err << "vornix-check: " << option << " is given twice\n" << kUsage;
+      return 2;
+    }
+    input = Input{std::string(arguments[++i]), {}};
   }
   if (!inputs[0] && !inputs[1]) {
     err << kUsage;
@@ -69,10 +99,17 @@ int runCheckCommand(std::span<const std::string_view> arguments, std::ostream& o
   }
   const console::ScriptsReading reading(inputs[0] ? inputs[0]->text : std::string_view(),
                                         inputs[1] ? inputs[1]->text : std::string_view());
-  const auto findings = console::checkScripts(reading);
+  const auto [findings, leftOut] = check(reading, inputs);
   for (const console::Finding& finding : findings) {
     const auto& input = inputs[finding.script == console::Script::Autoexec ? 0 : 1];
     out << input->path << ":" << finding.line << ": " << messageOf(finding, reading) << "\n";
+  }
+  if (leftOut > 0) {
+    out << "vornix-check: "
+        << console::scriptName(inputs[0] ? console::Script::Config : console::Script::Autoexec)
+        << " was not read, so " << leftOut
+        << (leftOut == 1 ? " finding that depends on it is" : " findings that depend on it are")
+        << " left out\n";
   }
   if (findings.empty()) {
     out << "vornix-check: nothing found\n";

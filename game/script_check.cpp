@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -14,64 +13,6 @@
 
 namespace vornix::console {
 namespace {
-
-// What a finding's indices point at.
-enum class Subject : std::uint8_t { Command, Definition };
-enum class Other : std::uint8_t { None, Run, DefinitionHere, DefinitionThere };
-
-// What each finding says, by its flaw, with the words it names in braces.
-struct MessagePattern {
-  Flaw flaw;
-  Subject subject;
-  Other other;
-  std::string_view text;
-  std::size_t limit = 0;
-};
-
-constexpr std::array kMessages = {
-    MessagePattern{
-        Flaw::QuoteUnterminated, Subject::Command, Other::None,
-        "a double quote is never closed: the game reads the rest of the command as one word"},
-    MessagePattern{Flaw::CommandCut, Subject::Command, Other::None,
-                   "the command is {number} characters long: the game cuts it at {limit}",
-                   kMaxCommandLength},
-    MessagePattern{Flaw::TokenLost, Subject::Command, Other::None,
-                   "a word of {number} characters: the game drops it and the rest of the command"},
-    MessagePattern{Flaw::AliasNameTooLong, Subject::Command, Other::None,
-                   "the alias name {name} is longer than {limit} characters: the game refuses it",
-                   kMaxAliasNameLength},
-    MessagePattern{
-        Flaw::AliasNamedLikeCommand, Subject::Definition, Other::None,
-        "the alias {name} has the name of a game command: keys bound to it never run it"},
-    MessagePattern{Flaw::NoKey, Subject::Definition, Other::None,
-                   "{name} is no key: the game ignores this bind"},
-    MessagePattern{Flaw::RunsNoAlias, Subject::Definition, Other::Run,
-                   "{name} runs {runs}, which no script defines as an alias"},
-    MessagePattern{Flaw::AliasDefinedAgain, Subject::Definition, Other::DefinitionHere,
-                   "alias {name} is defined again on line {number}, which wins"},
-    MessagePattern{Flaw::KeyBoundAgain, Subject::Definition, Other::DefinitionHere,
-                   "{name} is bound again on line {number}, which wins"},
-    MessagePattern{Flaw::AliasInBothScripts, Subject::Definition, Other::DefinitionThere,
-                   "alias {name} is defined in {script} too, on line {number}: whichever script "
-                   "the game runs last wins"},
-    MessagePattern{Flaw::KeyInBothScripts, Subject::Definition, Other::DefinitionThere,
-                   "{name} is bound in {script} too, on line {number}: whichever script the game "
-                   "runs last wins"},
-};
-
-// The table is looked up by the flaw's number.
-static_assert([] {
-  for (std::size_t i = 0; i < kMessages.size(); ++i) {
-    if (static_cast<std::size_t>(kMessages[i].flaw) != i) {
-      return false;
-    }
-  }
-  return true;
-}());
-
-Script otherScript(Script script) {
-  return script == Script::Autoexec ? Script::Config : Script::Autoexec;
-}
 
 // The order of the folded names as strings.
 bool foldedLess(std::string_view a, std::string_view b) {
@@ -292,66 +233,25 @@ class Checker {
   std::vector<Site> keySites_;
 };
 
-// The words a finding's message names.
-struct Words {
-  std::string_view name;
-  std::string_view runs;
-  std::size_t number = 0;
-};
-
-Words wordsOf(const Finding& finding, const MessagePattern& pattern,
-              const ScriptsReading& reading) {
-  Words words;
-  if (pattern.subject == Subject::Command) {
-    const FlawedCommand& command = reading.flawedCommands(finding.script)[finding.subject];
-    words.name = command.longAliasName;
-    words.number = finding.flaw == Flaw::CommandCut ? command.cutLength : command.lostTokenLength;
-    return words;
-  }
-  words.name = reading.name(finding.script, reading.definitions(finding.script)[finding.subject]);
-  if (pattern.other == Other::Run) {
-    words.runs = reading.runs(finding.script)[finding.other].word;
-  } else if (pattern.other != Other::None) {
-    const Script there =
-        pattern.other == Other::DefinitionHere ? finding.script : otherScript(finding.script);
-    words.number = reading.definitions(there)[finding.other].line;
-  }
-  return words;
-}
-
 }  // namespace
 
 std::vector<Finding> checkScripts(const ScriptsReading& reading) {
   return Checker(reading).run();
 }
 
-std::string messageOf(const Finding& finding, const ScriptsReading& reading) {
-  const MessagePattern& pattern = kMessages[static_cast<std::size_t>(finding.flaw)];
-  const Words words = wordsOf(finding, pattern, reading);
-  std::string text;
-  std::string_view rest = pattern.text;
-  while (!rest.empty()) {
-    const std::size_t open = rest.find('{');
-    text += rest.substr(0, open);
-    if (open == std::string_view::npos) {
-      break;
+OneScriptCheck checkOneScript(const ScriptsReading& reading, Script read) {
+  OneScriptCheck check;
+  for (const Finding& finding : checkScripts(reading)) {
+    if (finding.script != read) {
+      continue;
     }
-    const std::size_t close = rest.find('}', open);
-    const std::string_view field = rest.substr(open + 1, close - open - 1);
-    if (field == "name") {
-      text += words.name;
-    } else if (field == "runs") {
-      text += words.runs;
-    } else if (field == "number") {
-      text += std::to_string(words.number);
-    } else if (field == "limit") {
-      text += std::to_string(pattern.limit);
+    if (kindOf(finding.flaw).reads == Reads::BothScripts) {
+      ++check.leftOut;
     } else {
-      text += scriptName(otherScript(finding.script));
+      check.findings.push_back(finding);
     }
-    rest = rest.substr(close + 1);
   }
-  return text;
+  return check;
 }
 
 }  // namespace vornix::console

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {kC, 2,
                     "F5 is bound in autoexec.cfg too, on line 1: whichever script the game runs "
                     "last wins"}}},
+        CheckCase{"AnAliasInBothScripts",
+                  "alias s1 a\n",
+                  "bind k s1\nalias S1 b\n",
+                  {{kA, 1,
+                    "alias s1 is defined in config.cfg too, on line 2: whichever script the game "
+                    "runs last wins"},
+                   {kC, 2,
+                    "alias S1 is defined in autoexec.cfg too, on line 1: whichever script the "
+                    "game runs last wins"}}},
         CheckCase{"ABindOfAnUndefinedAlias",
                   "alias +z \"bind MOUSE2 -z\"\n",
                   "bind \"F3\" \"buyak;s1\"\nbind \"F4\" \"+z\"\nbind \"F6\" \"sensitivity 2\"\n",
@@ -178,6 +188,112 @@ INSTANTIATE_TEST_SUITE_P(
                   {{kA, 1,
                     "the alias BUY has the name of a game command: keys bound to it never run "
                     "it"}}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// One script read without the other, which may define the aliases its binds run.
+struct OneScriptCase {
+  std::string_view name;
+  Script read;
+  std::string text;
+  std::vector<Shown> findings;
+  std::size_t leftOut;
+};
+
+class OneScript : public ::testing::TestWithParam<OneScriptCase> {};
+
+TEST_P(OneScript, LeavesOutWhatDependsOnTheOther) {
+  const OneScriptCase& c = GetParam();
+  const std::string_view text = c.text;
+  const ScriptsReading reading(c.read == kA ? text : "", c.read == kC ? text : "");
+  const OneScriptCheck check = checkOneScript(reading, c.read);
+  std::vector<Shown> shown;
+  for (const Finding& finding : check.findings) {
+    shown.push_back(Shown{finding.script, finding.line, messageOf(finding, reading)});
+  }
+  EXPECT_EQ(shown, c.findings);
+  EXPECT_EQ(check.leftOut, c.leftOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, OneScript,
+    ::testing::Values(
+        OneScriptCase{"ConfigRunningAnUnknownAlias",
+                      kC,
+                      "bind F3 buyak\nbind k +jump\nbind k +duck\n",
+                      {{kC, 2, "k is bound again on line 3, which wins"}},
+                      1},
+        OneScriptCase{"AutoexecBindingInsideAnAlias",
+                      kA,
+                      "alias +z \"bind MOUSE2 -z\"\nalias abcdefghijklmnopqrstuvwxyz_123456 x\n",
+                      {{kA, 2,
+                        "the alias name abcdefghijklmnopqrstuvwxyz_123456 is longer than 31 "
+                        "characters: the game refuses it"}},
+                      1},
+        OneScriptCase{"ConfigRunningItsOwnAlias",
+                      kC,
+                      "alias s1 \"say hi\"\nbind F3 s1\nbind F4 \"+jump\"\n",
+                      {},
+                      0}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// A row of the finding kinds, and whether its texts name exactly what it fills.
+struct RowCase {
+  std::string_view name;
+  std::string_view message;
+  std::array<Placeholder, kMaxPlaceholders> fills;
+  Other other;
+  std::string_view help;
+  std::size_t limit;
+  bool matches;
+};
+
+class FindingKindRow : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(FindingKindRow, NamesExactlyTheWordsItFills) {
+  const RowCase& c = GetParam();
+  const FindingKind kind{.flaw = Flaw::RunsNoAlias,
+                         .severity = Severity::Warning,
+                         .reads = Reads::BothScripts,
+                         .subject = Subject::Definition,
+                         .other = c.other,
+                         .message = c.message,
+                         .fills = c.fills,
+                         .help = c.help,
+                         .limit = c.limit};
+  EXPECT_EQ(placeholdersMatch(kind), c.matches);
+}
+
+constexpr Placeholder kName{"name", Subject::Definition};
+constexpr Placeholder kRuns{"runs", Subject::Definition, Other::Run};
+constexpr Placeholder kWhich{"number", Subject::Definition, Other::DefinitionHere};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FindingKindRow,
+    ::testing::Values(
+        RowCase{"EachWordNamed", "{name} runs {runs}", {kName, kRuns}, Other::Run, "", 0, true},
+        RowCase{"AWordNamedTwice", "{name} runs {name}", {kName}, Other::Run, "", 0, true},
+        RowCase{"TheLimitInTheHelpAlone", "{name}", {kName}, Other::None, "over {limit}", 31, true},
+        RowCase{"AWordNotFilled", "{name} runs {runs}", {kName}, Other::Run, "", 0, false},
+        RowCase{"AFillNotNamed", "{name} runs it", {kName, kRuns}, Other::Run, "", 0, false},
+        RowCase{"AFillOfIndicesThatPointElsewhere",
+                "{name} runs {runs}",
+                {kName, kRuns},
+                Other::DefinitionHere,
+                "",
+                0,
+                false},
+        RowCase{"TwoFillsOfOneName", "{name} is {name}", {kName, kName}, Other::None, "", 0, false},
+        RowCase{"ALimitTheRowLacks", "{name} over {limit}", {kName}, Other::None, "", 0, false},
+        RowCase{"ALimitNotNamed", "{name}", {kName}, Other::None, "", 31, false},
+        RowCase{"AFindingsWordInTheHelp",
+                "{name} on line {number}",
+                {kName, kWhich},
+                Other::DefinitionHere,
+                "{name} twice",
+                0,
+                false},
+        RowCase{"ABraceNeverClosed", "{name runs", {kName}, Other::None, "", 0, false},
+        RowCase{"ABraceNeverOpened", "{name} runs}", {kName}, Other::None, "", 0, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Each way a script changes: each leaves it binding F6.
