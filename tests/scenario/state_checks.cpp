@@ -19,6 +19,7 @@
 #include "composer/session.h"
 #include "controls.h"
 #include "scene.h"
+#include "support/field_text.h"
 #include "text.h"
 #include "ui/pane_text.h"
 #include "ui/program.h"
@@ -86,7 +87,7 @@ std::optional<QString> shownText(const Control& control) {
 // with one line break each.
 Outcome multiLineText(Scene& scene, const QString& name, const QPlainTextEdit& box,
                       const QString& expected) {
-  const auto held = scene.session().fieldText(name.toStdString());
+  const auto held = testing::fieldText(scene.session(), name.toStdString());
   const QString text =
       held ? utf8(*held) : box.toPlainText().replace(u'\n', QStringLiteral("\r\n"));
   if (auto failure = compareText(name + QStringLiteral(" holding"), expected, text)) {
@@ -139,7 +140,7 @@ Outcome text(Scene& scene, const Values& values) {
     }
   }
   // A hidden field of the main window.
-  if (const auto held = scene.session().fieldText(name.toStdString())) {
+  if (const auto held = testing::fieldText(scene.session(), name.toStdString())) {
     return compareText(name + QStringLiteral(" holding"), expected, utf8(*held));
   }
   return mismatch(QStringLiteral("a control or field named ") + name, QStringLiteral("none"));
