@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
-#include <QTabWidget>
 #include <array>
 
 #include "composer/session.h"
@@ -20,6 +19,7 @@
 #include "ui/pane_font.h"
 #include "ui/qt_text.h"
 #include "ui/script_check_window.h"
+#include "ui/tab_control.h"
 #include "ui/unknown_name.h"
 
 namespace vornix {
@@ -35,9 +35,10 @@ struct WindowCommandEntry {
 MainWindow::MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl)
     : session_(session), dialogs_(dialogs), openUrl_(std::move(openUrl)) {
   setObjectName(QStringLiteral("Form1"));
-  const MainWindowPanes panes = buildMainWindowLayout(*this, fileCommandTable());
-  autoexecPane_ = panes.autoexec;
-  configPane_ = panes.config;
+  const MainWindowParts parts = buildMainWindowLayout(*this, fileCommandTable());
+  autoexecPane_ = parts.autoexec;
+  configPane_ = parts.config;
+  tabs_ = parts.tabs;
   autoexecPane_->attach(session_.autoexec());
   configPane_->attach(session_.config());
   // After the layout: the binding finds its controls by name.
@@ -215,10 +216,9 @@ void MainWindow::scriptsChanged() {
 }
 
 void MainWindow::showTabOf(const QWidget* control) {
-  auto* tabs = findChild<QTabWidget*>(QStringLiteral("alerror2alerror2"));
-  for (int index = 0; tabs != nullptr && control != nullptr && index < tabs->count(); ++index) {
-    if (tabs->widget(index)->isAncestorOf(control)) {
-      tabs->setCurrentIndex(index);
+  for (int index = 0; control != nullptr && index < tabs_->count(); ++index) {
+    if (tabs_->widget(index)->isAncestorOf(control)) {
+      tabs_->setCurrentIndex(index);
     }
   }
 }

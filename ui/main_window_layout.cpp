@@ -574,7 +574,7 @@ void buildTab(TabControl& tabs, const TabSpec& spec) {
 
 }  // namespace
 
-MainWindowPanes buildMainWindowLayout(QMainWindow& window,
+MainWindowParts buildMainWindowLayout(QMainWindow& window,
                                       std::span<const FileCommandEntry> commands) {
   window.setWindowTitle(QStringLiteral("Vornix - Beta v0.3"));
   window.setWindowIcon(programIcon());
@@ -607,7 +607,7 @@ MainWindowPanes buildMainWindowLayout(QMainWindow& window,
   toolbar->raise();
 
   return {client->findChild<DocumentPane*>(QStringLiteral("check")),
-          client->findChild<DocumentPane*>(QStringLiteral("check2"))};
+          client->findChild<DocumentPane*>(QStringLiteral("check2")), tabs};
 }
 
 }  // namespace vornix
