@@ -175,16 +175,16 @@ void showBeside(QWidget& tool, const QWidget& main, bool first) {
   tool.activateWindow();
 }
 
+// A tool window belongs to its Qt parent, the main window, and deletes itself once closed; the
+// pointer only follows it, and lets go at the close so that the next showing creates it afresh.
 template <typename Window>
 bool createOnce(QPointer<Window>& window, const Session& session, QWidget* parent) {
   if (window != nullptr) {
     return false;
   }
   window = new Window(session, parent);
-  QObject::connect(window, &Window::discarded, parent, [&window] {
-    window->deleteLater();
-    window.clear();
-  });
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(window, &Window::discarded, parent, [&window] { window.clear(); });
   return true;
 }
 
