@@ -90,12 +90,12 @@ int runCheckCommand(std::span<const std::string_view> arguments, std::ostream& o
     if (!input) {
       continue;
     }
-    const ReadResult read = readScriptFile(input->path);
-    if (!read.bytes) {
-      err << "vornix-check: " << read.error << "\n";
+    const Result<std::string> read = readScriptFile(input->path);
+    if (read.failed()) {
+      err << "vornix-check: " << read.reason() << "\n";
       return 2;
     }
-    input->text = latin1ToUtf8(*read.bytes);
+    input->text = latin1ToUtf8(read.value());
   }
   const console::ScriptsReading reading(inputs[0] ? inputs[0]->text : std::string_view(),
                                         inputs[1] ? inputs[1]->text : std::string_view());

@@ -146,7 +146,7 @@ class Composer {
   bool refuseTypedText(bool checkAlias, std::string_view key, bool checkMessage);
   bool refuseLongLine(std::string_view line);
   // Shows why a check failed; whether it did.
-  bool refuse(const Result& check);
+  bool refuse(const Result<void>& check);
   void insertAliasLine(const std::string& line);
   void appendBindLine(const std::string& line, bool lineBreakAfter);
   void untick();

@@ -64,7 +64,7 @@ bool Composer::refuseInUse(std::string_view alias, std::string_view key) {
 
 // Refuses, with a message, typed text that would break the line it goes into.
 bool Composer::refuseTypedText(bool checkAlias, std::string_view key, bool checkMessage) {
-  Result check = checkAlias ? checkAliasName(state_.alias.text) : Result::success();
+  Result<void> check = checkAlias ? checkAliasName(state_.alias.text) : Result<void>::success();
   if (check.succeeded()) {
     check = checkKeyText(key);
   }
@@ -78,7 +78,7 @@ bool Composer::refuseLongLine(std::string_view line) {
   return refuse(checkLineLength(line));
 }
 
-bool Composer::refuse(const Result& check) {
+bool Composer::refuse(const Result<void>& check) {
   if (check.failed()) {
     feedback_.message(check.reason(), MessageIcon::Exclamation);
   }

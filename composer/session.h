@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 
 #include "composer/composer.h"
 #include "composer/composer_feedback.h"
@@ -27,10 +25,6 @@ class Session {
   const ScriptDocument& autoexec() const { return autoexec_; }
   const ScriptDocument& config() const { return config_; }
   const Composer& composer() const { return composer_; }
-
-  // The text of a field of the main window by its name, hidden fields and the documents' fields
-  // (`check`, `cfg`, `savecheck1`, `autoexec_path`, `cancelcheck`, ...) included.
-  std::optional<std::string> fieldText(std::string_view name) const;
 
   // The two scripts as the game reads them, shared by the key map and the script check: read
   // again only after either changed. It views the texts: take it anew after a change.

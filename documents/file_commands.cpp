@@ -104,12 +104,12 @@ void FileCommands::open(ScriptDocument& document) {
   if (!file) {
     return;
   }
-  const ReadResult read = readScriptFile(*file);
-  if (!read.bytes) {
-    interaction_.message(read.error, MessageIcon::Exclamation);
+  const Result<std::string> read = readScriptFile(*file);
+  if (read.failed()) {
+    interaction_.message(read.reason(), MessageIcon::Exclamation);
     return;
   }
-  document.setText(latin1ToUtf8(*read.bytes));
+  document.setText(latin1ToUtf8(read.value()));
   document.setPath(*file);
   document.setCurrentFileName(*file);
 }
@@ -152,7 +152,8 @@ bool FileCommands::write(const ScriptDocument& document, const std::string& file
                          MessageIcon::Exclamation);
     return false;
   }
-  if (const Result saved = writeScriptFile(file, utf8ToLatin1(document.text())); saved.failed()) {
+  if (const Result<void> saved = writeScriptFile(file, utf8ToLatin1(document.text()));
+      saved.failed()) {
     interaction_.message(saved.reason(), MessageIcon::Exclamation);
     return false;
   }

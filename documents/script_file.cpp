@@ -21,8 +21,8 @@ std::string openFailure(const std::string& path, int error) {
   return failure("Could not open", path, error);
 }
 
-Result saveFailure(const std::string& path, int error) {
-  return Result::failure(failure("Could not save", path, error));
+Result<void> saveFailure(const std::string& path, int error) {
+  return Result<void>::failure(failure("Could not save", path, error));
 }
 
 // Owns one open file descriptor.
@@ -78,7 +78,7 @@ mode_t newFileMode() {
 
 // A device or a pipe cannot be replaced by a file without destroying it, so it gets the bytes
 // directly.
-Result writeInPlace(const std::string& path, std::string_view bytes) {
+Result<void> writeInPlace(const std::string& path, std::string_view bytes) {
   // Without O_NONBLOCK, opening a pipe that nobody reads would hang the program.
   Descriptor file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC));
   if (!file.valid()) {
@@ -89,7 +89,7 @@ Result writeInPlace(const std::string& path, std::string_view bytes) {
       !writeAll(file.get(), bytes) || !file.close()) {
     return saveFailure(path, errno);
   }
-  return Result::success();
+  return Result<void>::success();
 }
 
 // Makes the rename itself durable. The new content is already in place when this runs, so a
@@ -104,8 +104,8 @@ void syncFolder(const std::filesystem::path& file) {
 
 // Writes a temporary file beside `target` and moves it over `target` once it is complete.
 // `shown` is the name the user chose, which the error text names.
-Result replaceWhole(const std::string& shown, const std::filesystem::path& target,
-                    std::string_view bytes, mode_t mode, const ReplaceFile& replace) {
+Result<void> replaceWhole(const std::string& shown, const std::filesystem::path& target,
+                          std::string_view bytes, mode_t mode, const ReplaceFile& replace) {
   // A fixed short name, so that a target whose name is near the length limit still gets one.
   std::string temporary = (target.parent_path() / ".vornix-save-XXXXXX").string();
   Descriptor file(::mkstemp(temporary.data()));
@@ -124,27 +124,27 @@ Result replaceWhole(const std::string& shown, const std::filesystem::path& targe
     return abandon(errno);
   }
   syncFolder(target);
-  return Result::success();
+  return Result<void>::success();
 }
 
 }  // namespace
 
-ReadResult readScriptFile(const std::string& path) {
+Result<std::string> readScriptFile(const std::string& path) {
   // Without O_NONBLOCK, opening a pipe that nobody writes would hang the program.
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!file.valid()) {
-    return {std::nullopt, openFailure(path, errno)};
+    return Result<std::string>::failure(openFailure(path, errno));
   }
   struct stat status {};
   if (::fstat(file.get(), &status) != 0) {
-    return {std::nullopt, openFailure(path, errno)};
+    return Result<std::string>::failure(openFailure(path, errno));
   }
   if (S_ISDIR(status.st_mode)) {
-    return {std::nullopt, openFailure(path, EISDIR)};
+    return Result<std::string>::failure(openFailure(path, EISDIR));
   }
   // A device or a pipe may never end; a script is a file.
   if (!S_ISREG(status.st_mode)) {
-    return {std::nullopt, "Could not open " + path + ": not a regular file"};
+    return Result<std::string>::failure("Could not open " + path + ": not a regular file");
   }
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(status.st_size));
@@ -152,18 +152,18 @@ ReadResult readScriptFile(const std::string& path) {
   while (true) {
     const ssize_t count = ::read(file.get(), buffer.data(), buffer.size());
     if (count == 0) {
-      return {std::move(bytes), ""};
+      return Result<std::string>::success(std::move(bytes));
     }
     if (count > 0) {
       bytes.append(buffer.data(), static_cast<std::size_t>(count));
     } else if (errno != EINTR) {
-      return {std::nullopt, openFailure(path, errno)};
+      return Result<std::string>::failure(openFailure(path, errno));
     }
   }
 }
 
-Result writeScriptFile(const std::string& path, std::string_view bytes,
-                       const ReplaceFile& replace) {
+Result<void> writeScriptFile(const std::string& path, std::string_view bytes,
+                             const ReplaceFile& replace) {
   struct stat existing {};
   if (::stat(path.c_str(), &existing) != 0) {
     if (errno != ENOENT) {

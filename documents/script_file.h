@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,15 +9,8 @@
 
 namespace vornix {
 
-// What a read gives: the file's bytes, or an error text that names the file and the reason
-// ("Could not open /path/config.cfg: Permission denied").
-struct ReadResult {
-  std::optional<std::string> bytes;
-  std::string error;
-};
-
 // Reads the whole file as it stands, byte for byte.
-ReadResult readScriptFile(const std::string& path);
+Result<std::string> readScriptFile(const std::string& path);
 
 // The last step of a save: moves the complete temporary file over the target, as rename(2) does
 // (0 on success, -1 with errno set). A caller may hand another to see what a save interrupted at
@@ -27,9 +19,8 @@ using ReplaceFile = std::function<int(const char* from, const char* to)>;
 
 // Writes `bytes` as the file's whole content. A regular file (or a new one) is replaced only once
 // the new content is completely written, through a temporary file in the same folder; anything
-// else (a device, a pipe) is written in place. Returns an error text naming the file and the
-// reason on failure.
-Result writeScriptFile(const std::string& path, std::string_view bytes,
-                       const ReplaceFile& replace = ::rename);
+// else (a device, a pipe) is written in place.
+Result<void> writeScriptFile(const std::string& path, std::string_view bytes,
+                             const ReplaceFile& replace = ::rename);
 
 }  // namespace vornix

@@ -30,8 +30,8 @@ constexpr Forbidden kLineBreak{isLineBreak, "a line break"};
 constexpr Forbidden kSingleToken{console::isSingleCharacterToken, "any of { } ( ) ' , :"};
 
 template <std::size_t N>
-Result refuseForbidden(std::string_view field, std::string_view text,
-                       const std::array<Forbidden, N>& forbidden) {
+Result<void> refuseForbidden(std::string_view field, std::string_view text,
+                             const std::array<Forbidden, N>& forbidden) {
   std::vector<std::string_view> found;
   for (const Forbidden& kind : forbidden) {
     if (std::any_of(text.begin(), text.end(), kind.matches)) {
@@ -39,7 +39,7 @@ Result refuseForbidden(std::string_view field, std::string_view text,
     }
   }
   if (found.empty()) {
-    return Result::success();
+    return Result<void>::success();
   }
   std::string message = "The " + std::string(field) + " cannot contain ";
   for (std::size_t i = 0; i < found.size(); ++i) {
@@ -48,79 +48,80 @@ Result refuseForbidden(std::string_view field, std::string_view text,
     }
     message += found[i];
   }
-  return Result::failure(message + ".");
+  return Result<void>::failure(message + ".");
 }
 
 // A character that no byte of a script file can hold.
-Result refuseUnencodable(std::string_view field, std::string_view text) {
+Result<void> refuseUnencodable(std::string_view field, std::string_view text) {
   if (const auto unencodable = findUnencodable(text)) {
-    return Result::failure("The " + std::string(field) + " holds the character " +
-                           describeCharacter(unencodable->character) +
-                           ", which a script file cannot hold.");
+    return Result<void>::failure("The " + std::string(field) + " holds the character " +
+                                 describeCharacter(unencodable->character) +
+                                 ", which a script file cannot hold.");
   }
-  return Result::success();
+  return Result<void>::success();
 }
 
 }  // namespace
 
-Result checkAliasName(std::string_view name) {
+Result<void> checkAliasName(std::string_view name) {
   if (const std::size_t length = console::lengthOf(name);
       length == 0 || length > console::kMaxAliasNameLength) {
-    return Result::failure("The alias name must be 1 to " +
-                           std::to_string(console::kMaxAliasNameLength) +
-                           " characters long; it has " + std::to_string(length) + ".");
+    return Result<void>::failure("The alias name must be 1 to " +
+                                 std::to_string(console::kMaxAliasNameLength) +
+                                 " characters long; it has " + std::to_string(length) + ".");
   }
-  if (Result refusal = refuseUnencodable("alias name", name); refusal.failed()) {
+  if (Result<void> refusal = refuseUnencodable("alias name", name); refusal.failed()) {
     return refusal;
   }
-  if (Result refusal =
+  if (Result<void> refusal =
           refuseForbidden("alias name", name,
                           std::array{kBlank, kDoubleQuote, kSemicolon, kLineBreak, kSingleToken});
       refusal.failed()) {
     return refusal;
   }
   if (name.starts_with("//")) {
-    return Result::failure(
+    return Result<void>::failure(
         "The alias name cannot start with //: the game reads the line from there on as a "
         "comment.");
   }
   if (static_cast<unsigned char>(name.front()) >= 0x80) {
-    return Result::failure("The alias name cannot start with " +
-                           describeCharacter(decodeUtf8(name, 0).character) +
-                           ": the game passes over such a character at the start of a name.");
+    return Result<void>::failure("The alias name cannot start with " +
+                                 describeCharacter(decodeUtf8(name, 0).character) +
+                                 ": the game passes over such a character at the start of a name.");
   }
   if (console::isSetting(name)) {
-    return Result::failure("The game refuses an alias named like the setting " + std::string(name) +
-                           ".");
+    return Result<void>::failure("The game refuses an alias named like the setting " +
+                                 std::string(name) + ".");
   }
   if (console::isCommandBeforeAliases(name)) {
-    return Result::failure(
+    return Result<void>::failure(
         "The alias name " + std::string(name) +
         " is the name of a game command: the alias would never run as it should.");
   }
-  return Result::success();
+  return Result<void>::success();
 }
 
-Result checkKeyText(std::string_view key) {
-  if (Result refusal = refuseUnencodable("key", key); refusal.failed()) {
+Result<void> checkKeyText(std::string_view key) {
+  if (Result<void> refusal = refuseUnencodable("key", key); refusal.failed()) {
     return refusal;
   }
-  if (Result refusal = refuseForbidden("key", key, std::array{kDoubleQuote, kLineBreak});
+  if (Result<void> refusal = refuseForbidden("key", key, std::array{kDoubleQuote, kLineBreak});
       refusal.failed()) {
     return refusal;
   }
   if (!console::keyOf(key)) {
-    return Result::failure("The key \"" + std::string(key) + "\" names no key the game knows.");
+    return Result<void>::failure("The key \"" + std::string(key) +
+                                 "\" names no key the game knows.");
   }
-  return Result::success();
+  return Result<void>::success();
 }
 
-Result checkChatMessage(std::string_view message) {
-  if (Result refusal = refuseUnencodable("chat message", message); refusal.failed()) {
+Result<void> checkChatMessage(std::string_view message) {
+  if (Result<void> refusal = refuseUnencodable("chat message", message); refusal.failed()) {
     return refusal;
   }
-  if (Result refusal = refuseForbidden("chat message", message,
-                                       std::array{kDoubleQuote, kSemicolon, kLineBreak});
+  if (Result<void> refusal = refuseForbidden("chat message", message,
+                                             std::array{kDoubleQuote, kSemicolon, kLineBreak});
       refusal.failed()) {
     return refusal;
   }
@@ -130,22 +131,23 @@ Result checkChatMessage(std::string_view message) {
       std::find_if(message.begin(), message.end(), [](char c) { return !console::isBlank(c); }) -
       message.begin());
   if (start == message.size()) {
-    return Result::failure("The chat message holds only blanks: the game would say nothing.");
+    return Result<void>::failure("The chat message holds only blanks: the game would say nothing.");
   }
   if (message.substr(start).starts_with("//")) {
-    return Result::failure(
+    return Result<void>::failure(
         "The chat message cannot start with //: the game reads it as a comment and says "
         "nothing.");
   }
   if (static_cast<unsigned char>(message[start]) >= 0x80) {
-    return Result::failure("The chat message cannot start with " +
-                           describeCharacter(decodeUtf8(message, start).character) +
-                           ": the game passes over such a character at the start of a message.");
+    return Result<void>::failure(
+        "The chat message cannot start with " +
+        describeCharacter(decodeUtf8(message, start).character) +
+        ": the game passes over such a character at the start of a message.");
   }
-  return Result::success();
+  return Result<void>::success();
 }
 
-Result checkLineLength(std::string_view line) {
+Result<void> checkLineLength(std::string_view line) {
   console::CommandReader reader(line);
   console::Command command;
   std::size_t excess = 0;
@@ -158,10 +160,10 @@ Result checkLineLength(std::string_view line) {
     }
   }
   if (excess == 0) {
-    return Result::success();
+    return Result<void>::success();
   }
-  return Result::failure("The chat message must be " + std::to_string(excess) +
-                         " characters shorter: the game does not read a line this long.");
+  return Result<void>::failure("The chat message must be " + std::to_string(excess) +
+                               " characters shorter: the game does not read a line this long.");
 }
 
 }  // namespace vornix

@@ -9,12 +9,12 @@
 // text.
 namespace vornix {
 
-Result checkAliasName(std::string_view name);
-Result checkKeyText(std::string_view key);
-Result checkChatMessage(std::string_view message);
+Result<void> checkAliasName(std::string_view name);
+Result<void> checkKeyText(std::string_view key);
+Result<void> checkChatMessage(std::string_view message);
 
 // A written line that the game would cut or drop: how many characters the chat message must
 // lose.
-Result checkLineLength(std::string_view line);
+Result<void> checkLineLength(std::string_view line);
 
 }  // namespace vornix

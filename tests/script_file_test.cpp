@@ -54,10 +54,10 @@ class ScriptFile : public ::testing::Test {
 TEST_F(ScriptFile, ReadsEveryByteValueAsItStands) {
   const std::string path = folder.file("all.cfg");
   put(path, everyByte());
-  const ReadResult read = readScriptFile(path);
-  ASSERT_TRUE(read.bytes.has_value()) << read.error;
-  EXPECT_EQ(*read.bytes, everyByte());
-  EXPECT_EQ(read.error, "");
+  const Result<std::string> read = readScriptFile(path);
+  ASSERT_TRUE(read.succeeded()) << read.reason();
+  EXPECT_EQ(read.value(), everyByte());
+  EXPECT_EQ(read.reason(), "");
 }
 
 TEST_F(ScriptFile, WritesEveryByteValueAsItStands) {
@@ -73,9 +73,9 @@ TEST_F(ScriptFile, WritesExactlyTheTextAndNothingMore) {
   EXPECT_EQ(fs::file_size(path), 4U);
   ASSERT_TRUE(writeScriptFile(path, "").succeeded());
   EXPECT_EQ(fs::file_size(path), 0U);
-  const ReadResult read = readScriptFile(path);
-  ASSERT_TRUE(read.bytes.has_value());
-  EXPECT_EQ(*read.bytes, "");
+  const Result<std::string> read = readScriptFile(path);
+  ASSERT_TRUE(read.succeeded());
+  EXPECT_EQ(read.value(), "");
 }
 
 TEST_F(ScriptFile, ReplacesTheWholeOldContentAndLeavesNoTemporaryFile) {
@@ -93,9 +93,9 @@ TEST_F(ScriptFile, ReadsAFileLargerThanOneBuffer) {
     bytes += "bind \"k" + std::to_string(line) + "\" \"buy\"\r\n";
   }
   put(path, bytes);
-  const ReadResult read = readScriptFile(path);
-  ASSERT_TRUE(read.bytes.has_value());
-  EXPECT_EQ(*read.bytes, bytes);
+  const Result<std::string> read = readScriptFile(path);
+  ASSERT_TRUE(read.succeeded());
+  EXPECT_EQ(read.value(), bytes);
 }
 
 // Root reads through permission bits; the process's own memory refuses a read at offset 0,
@@ -117,9 +117,9 @@ TEST_F(ScriptFile, ReportsAFileThatCannotBeRead) {
   };
   ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0600), 0);
   for (const Case& c : cases) {
-    const ReadResult read = readScriptFile(c.path);
-    EXPECT_EQ(read.bytes, std::nullopt) << c.path;
-    EXPECT_EQ(read.error, c.error);
+    const Result<std::string> read = readScriptFile(c.path);
+    EXPECT_TRUE(read.failed()) << c.path;
+    EXPECT_EQ(read.reason(), c.error);
   }
 }
 
@@ -147,7 +147,7 @@ TEST_F(ScriptFile, ReportsAFullDiskAndLeavesTheDeviceInPlace) {
 
 // Root passes permission bits, but the kernel's own file systems create no files.
 TEST_F(ScriptFile, ReportsAFolderWhereNothingCanBeWritten) {
-  const Result saved = writeScriptFile("/sys/vornix.cfg", "bind a x");
+  const Result<void> saved = writeScriptFile("/sys/vornix.cfg", "bind a x");
   ASSERT_TRUE(saved.failed());
   EXPECT_THAT(saved.reason(),
               ::testing::AnyOf("Could not save /sys/vornix.cfg: Permission denied",
@@ -193,7 +193,7 @@ TEST_F(ScriptFile, KeepsThePermissionBitsOfTheFileItReplaces) {
 TEST_F(ScriptFile, GivesANewFileTheUsualPermissionBits) {
   const mode_t previous = ::umask(022);
   const std::string path = folder.file("config.cfg");
-  const Result saved = writeScriptFile(path, "new");
+  const Result<void> saved = writeScriptFile(path, "new");
   ::umask(previous);
   ASSERT_TRUE(saved.succeeded());
   EXPECT_EQ(permissionsOf(path), 0644U);
@@ -231,9 +231,9 @@ TEST_F(ScriptFile, HandlesANonAsciiFileName) {
   const std::string path = folder.file("Skript für Grüße €.cfg");
   ASSERT_TRUE(writeScriptFile(path, "bind a x").succeeded());
   EXPECT_THAT(folder.names(), ElementsAre("Skript für Grüße €.cfg"));
-  const ReadResult read = readScriptFile(path);
-  ASSERT_TRUE(read.bytes.has_value());
-  EXPECT_EQ(*read.bytes, "bind a x");
+  const Result<std::string> read = readScriptFile(path);
+  ASSERT_TRUE(read.succeeded());
+  EXPECT_EQ(read.value(), "bind a x");
 }
 
 TEST_F(ScriptFile, SavesUnderANameAtTheLengthLimit) {

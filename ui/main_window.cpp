@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
-#include <QTabWidget>
 #include <array>
 
 #include "composer/session.h"
@@ -20,6 +19,7 @@
 #include "ui/pane_font.h"
 #include "ui/qt_text.h"
 #include "ui/script_check_window.h"
+#include "ui/tab_control.h"
 #include "ui/unknown_name.h"
 
 namespace vornix {
@@ -35,9 +35,10 @@ struct WindowCommandEntry {
 MainWindow::MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl)
     : session_(session), dialogs_(dialogs), openUrl_(std::move(openUrl)) {
   setObjectName(QStringLiteral("Form1"));
-  const MainWindowPanes panes = buildMainWindowLayout(*this, fileCommandTable());
-  autoexecPane_ = panes.autoexec;
-  configPane_ = panes.config;
+  const MainWindowParts parts = buildMainWindowLayout(*this, fileCommandTable());
+  autoexecPane_ = parts.autoexec;
+  configPane_ = parts.config;
+  tabs_ = parts.tabs;
   autoexecPane_->attach(session_.autoexec());
   configPane_->attach(session_.config());
   // After the layout: the binding finds its controls by name.
@@ -174,16 +175,16 @@ void showBeside(QWidget& tool, const QWidget& main, bool first) {
   tool.activateWindow();
 }
 
+// A tool window belongs to its Qt parent, the main window, and deletes itself once closed; the
+// pointer only follows it, and lets go at the close so that the next showing creates it afresh.
 template <typename Window>
 bool createOnce(QPointer<Window>& window, const Session& session, QWidget* parent) {
   if (window != nullptr) {
     return false;
   }
   window = new Window(session, parent);
-  QObject::connect(window, &Window::discarded, parent, [&window] {
-    window->deleteLater();
-    window.clear();
-  });
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(window, &Window::discarded, parent, [&window] { window.clear(); });
   return true;
 }
 
@@ -215,10 +216,9 @@ void MainWindow::scriptsChanged() {
 }
 
 void MainWindow::showTabOf(const QWidget* control) {
-  auto* tabs = findChild<QTabWidget*>(QStringLiteral("alerror2alerror2"));
-  for (int index = 0; tabs != nullptr && control != nullptr && index < tabs->count(); ++index) {
-    if (tabs->widget(index)->isAncestorOf(control)) {
-      tabs->setCurrentIndex(index);
+  for (int index = 0; control != nullptr && index < tabs_->count(); ++index) {
+    if (tabs_->widget(index)->isAncestorOf(control)) {
+      tabs_->setCurrentIndex(index);
     }
   }
 }

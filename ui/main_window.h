@@ -20,6 +20,7 @@ class HowToUseWindow;
 class KeyMapWindow;
 class ScriptCheckWindow;
 class Session;
+class TabControl;
 
 // `Form1`: the toolbar, the four tabs and the menus, showing the session and running its commands.
 class MainWindow : public QMainWindow {
@@ -76,6 +77,7 @@ class MainWindow : public QMainWindow {
   UrlOpener openUrl_;
   DocumentPane* autoexecPane_ = nullptr;
   DocumentPane* configPane_ = nullptr;
+  TabControl* tabs_ = nullptr;
   FieldBinding* binding_ = nullptr;
   QPointer<AboutWindow> about_;
   std::unique_ptr<HowToUseWindow> howToUse_;

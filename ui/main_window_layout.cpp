@@ -68,12 +68,12 @@ class ToolbarStrip : public QWidget {
 };
 
 struct ToolbarSwitch {
-  const char* name = nullptr;
-  const char* caption = nullptr;
+  std::string_view name;
+  std::string_view caption;
   QRect geometry;
 };
 
-constexpr const char* kSwitchToolTip =
+constexpr std::string_view kSwitchToolTip =
     "Select these for different types of binds. You can combine them also";
 
 // A caption wider in the platform's font than its check box or option widens it rather than being
@@ -82,25 +82,26 @@ QRect widenedToCaption(const QWidget& box, const QRect& geometry) {
   return geometry.adjusted(0, 0, std::max(0, box.sizeHint().width() - geometry.width()), 0);
 }
 
-constexpr std::array<ToolbarSwitch, 3> kSwitches = {{
-    {"Check6", "Weapons", {248, 8, 73, 13}},
-    {"Check1", "Chat", {320, 8, 49, 13}},
-    {"Check5", "Radio", {384, 8, 49, 13}},
-}};
+constexpr std::array kSwitches = {
+    ToolbarSwitch{.name = "Check6", .caption = "Weapons", .geometry = {248, 8, 73, 13}},
+    ToolbarSwitch{.name = "Check1", .caption = "Chat", .geometry = {320, 8, 49, 13}},
+    ToolbarSwitch{.name = "Check5", .caption = "Radio", .geometry = {384, 8, 49, 13}},
+};
 
 enum class Kind { Label, TextBox, Selector, Option, Frame, Pane, Memo, ListBox, Button, Price };
 
 // One control of a tab. A label with no width or no height takes its text's; `parent` names the
-// frame that holds the control, `buddy` the input that a caption label stands for.
+// frame that holds the control, `buddy` the input that a caption label stands for. An empty
+// text of the last four is none.
 struct ControlSpec {
   Kind kind;
-  const char* name;
-  const char* text;
+  std::string_view name;
+  std::string_view text{};
   QRect geometry;
-  const char* toolTip = nullptr;
-  const char* buddy = nullptr;
-  const char* parent = nullptr;
-  const char* accessibleName = nullptr;
+  std::string_view toolTip{};
+  std::string_view buddy{};
+  std::string_view parent{};
+  std::string_view accessibleName{};
 };
 
 constexpr QSize kFit{0, 0};
@@ -117,14 +118,24 @@ constexpr QRect selectorAt(int left, int top) {
 
 const std::vector<ControlSpec>& configurationTab() {
   static const std::vector<ControlSpec> kTab = {
-      {Kind::Label, "Label17", "Counter-Strike Autoexec File:", at(40, 40), nullptr, "check"},
-      {Kind::Pane, "check", "", {40, 64, 377, 169}, "Autoexec file (aliases go in here)"},
-      {Kind::Label, "Label20", "Counter-Strike Config File:", at(40, 248), nullptr, "check2"},
-      {Kind::Pane,
-       "check2",
-       "",
-       {40, 272, 377, 165},
-       "Config file (binds/chat/radio goes in here)"},
+      {.kind = Kind::Label,
+       .name = "Label17",
+       .text = "Counter-Strike Autoexec File:",
+       .geometry = at(40, 40),
+       .buddy = "check"},
+      {.kind = Kind::Pane,
+       .name = "check",
+       .geometry = {40, 64, 377, 169},
+       .toolTip = "Autoexec file (aliases go in here)"},
+      {.kind = Kind::Label,
+       .name = "Label20",
+       .text = "Counter-Strike Config File:",
+       .geometry = at(40, 248),
+       .buddy = "check2"},
+      {.kind = Kind::Pane,
+       .name = "check2",
+       .geometry = {40, 272, 377, 165},
+       .toolTip = "Config file (binds/chat/radio goes in here)"},
   };
   return kTab;
 }
@@ -133,17 +144,25 @@ const std::vector<ControlSpec>& configurationTab() {
 struct InputRow {
   int top;
   Kind kind;
-  const char* label;
-  const char* caption;
-  const char* input;
-  const char* toolTip;
+  std::string_view label;
+  std::string_view caption;
+  std::string_view input;
+  std::string_view toolTip;
 };
 
 constexpr std::array kInputRows = {
-    InputRow{40, Kind::TextBox, "Label15", "Alias Name:", "alias",
-             "Name of the alias - eg - \"buy_mp5\""},
-    InputRow{72, Kind::Selector, "Label16", "Bind To:", "key_select",
-             "Selects the key that will activate the alias"},
+    InputRow{.top = 40,
+             .kind = Kind::TextBox,
+             .label = "Label15",
+             .caption = "Alias Name:",
+             .input = "alias",
+             .toolTip = "Name of the alias - eg - \"buy_mp5\""},
+    InputRow{.top = 72,
+             .kind = Kind::Selector,
+             .label = "Label16",
+             .caption = "Bind To:",
+             .input = "key_select",
+             .toolTip = "Selects the key that will activate the alias"},
 };
 
 constexpr int kLoadoutTop = 104;
@@ -158,42 +177,67 @@ constexpr QSize kOnPriceLine{0, kPriceSize.height()};
 // keeps a pixel of air before its amount.
 constexpr int kDollarLeft = 366;
 // Read out as a word, not as a bare sign.
-constexpr const char* kDollarName = "dollars";
+constexpr std::string_view kDollarName = "dollars";
 
 const std::vector<ControlSpec>& weaponsTab() {
   static const std::vector<ControlSpec> kTab = [] {
     std::vector<ControlSpec> tab;
     for (const InputRow& row : kInputRows) {
-      tab.push_back({Kind::Label, row.label, row.caption, at(40, row.top), nullptr, row.input});
+      tab.push_back({.kind = Kind::Label,
+                     .name = row.label,
+                     .text = row.caption,
+                     .geometry = at(40, row.top),
+                     .buddy = row.input});
       const int height = row.kind == Kind::TextBox ? 19 : 21;
-      tab.push_back(
-          {row.kind, row.input, "", {kInputLeft, row.top, kInputWidth, height}, row.toolTip});
+      tab.push_back({.kind = row.kind,
+                     .name = row.input,
+                     .geometry = {kInputLeft, row.top, kInputWidth, height},
+                     .toolTip = row.toolTip});
     }
-    // The slots' names and texts are string literals, so each view ends where its literal does.
     int top = kLoadoutTop;
     for (const LoadoutSlot& slot : kLoadout) {
-      tab.push_back({Kind::Label, slot.captionName.data(), slot.captionText.data(), at(40, top),
-                     nullptr, slot.selectorName.data()});
-      tab.push_back({Kind::Selector, slot.selectorName.data(), "", selectorAt(kInputLeft, top),
-                     slot.toolTip.data()});
-      tab.push_back({Kind::Label, slot.dollarName.data(), "$", at(kDollarLeft, top, kOnPriceLine),
-                     nullptr, nullptr, nullptr, kDollarName});
-      tab.push_back({Kind::Price, slot.priceName.data(), "0", at(376, top, kPriceSize), nullptr,
-                     nullptr, nullptr, slot.priceDescription.data()});
+      tab.push_back({.kind = Kind::Label,
+                     .name = slot.captionName,
+                     .text = slot.captionText,
+                     .geometry = at(40, top),
+                     .buddy = slot.selectorName});
+      tab.push_back({.kind = Kind::Selector,
+                     .name = slot.selectorName,
+                     .geometry = selectorAt(kInputLeft, top),
+                     .toolTip = slot.toolTip});
+      tab.push_back({.kind = Kind::Label,
+                     .name = slot.dollarName,
+                     .text = "$",
+                     .geometry = at(kDollarLeft, top, kOnPriceLine),
+                     .accessibleName = kDollarName});
+      tab.push_back({.kind = Kind::Price,
+                     .name = slot.priceName,
+                     .text = "0",
+                     .geometry = at(376, top, kPriceSize),
+                     .accessibleName = slot.priceDescription});
       top += kRowPitch;
     }
     // The total stands a little apart below the last price, the clear button below the total.
     top += kTotalGap;
-    tab.push_back({Kind::Label, "Label7", "TOTAL COST:", at(296, top, kOnPriceLine)});
-    tab.push_back({Kind::Label, "Label14", "$", at(kDollarLeft, top, kOnPriceLine), nullptr,
-                   nullptr, nullptr, kDollarName});
-    tab.push_back({Kind::Price, "total_cost", "0", at(376, top, kPriceSize), nullptr, nullptr,
-                   nullptr, "Total cost"});
-    tab.push_back({Kind::Button,
-                   "Command1",
-                   "Clear Fields",
-                   {168, top + kButtonGap, 113, 25},
-                   "Clear all fields on the Bind Weapons tab"});
+    tab.push_back({.kind = Kind::Label,
+                   .name = "Label7",
+                   .text = "TOTAL COST:",
+                   .geometry = at(296, top, kOnPriceLine)});
+    tab.push_back({.kind = Kind::Label,
+                   .name = "Label14",
+                   .text = "$",
+                   .geometry = at(kDollarLeft, top, kOnPriceLine),
+                   .accessibleName = kDollarName});
+    tab.push_back({.kind = Kind::Price,
+                   .name = "total_cost",
+                   .text = "0",
+                   .geometry = at(376, top, kPriceSize),
+                   .accessibleName = "Total cost"});
+    tab.push_back({.kind = Kind::Button,
+                   .name = "Command1",
+                   .text = "Clear Fields",
+                   .geometry = {168, top + kButtonGap, 113, 25},
+                   .toolTip = "Clear all fields on the Bind Weapons tab"});
     return tab;
   }();
   return kTab;
@@ -201,134 +245,178 @@ const std::vector<ControlSpec>& weaponsTab() {
 
 const std::vector<ControlSpec>& chatTab() {
   static const std::vector<ControlSpec> kTab = {
-      {Kind::Label, "Label18", "Directed At:", at(40, 40), nullptr, "directed_chat"},
-      {Kind::Selector, "directed_chat", "", selectorAt(kInputLeft, 40),
-       "Direction of chat message"},
-      {Kind::Label, "Label23", "Bind To:", at(40, 72), nullptr, "key2_select"},
-      {Kind::Selector, "key2_select", "", selectorAt(kInputLeft, 72),
-       "Selects the key that will activate the chat message"},
-      {Kind::Option,
-       "custom_option",
-       "Custom Message",
-       {96, 112, 129, 17},
-       "Type in your own custom message"},
-      {Kind::Option,
-       "pre_option",
-       "Predefined Message",
-       {240, 112, 129, 17},
-       "Use a predefined message"},
-      {Kind::Frame, "Frame2", "Custom Message", {24, 136, 425, 105}},
-      {Kind::Memo,
-       "message",
-       "",
-       {40, 168, 393, 57},
-       "Enter in your custom message",
-       nullptr,
-       nullptr,
-       "Custom Message"},
-      {Kind::Frame, "Frame1", "Predefined Message", {24, 264, 425, 153}},
-      {Kind::Label, "Label21", "Topic of Message:", at(40, 296), nullptr, "topic_select", "Frame1"},
+      {.kind = Kind::Label,
+       .name = "Label18",
+       .text = "Directed At:",
+       .geometry = at(40, 40),
+       .buddy = "directed_chat"},
+      {.kind = Kind::Selector,
+       .name = "directed_chat",
+       .geometry = selectorAt(kInputLeft, 40),
+       .toolTip = "Direction of chat message"},
+      {.kind = Kind::Label,
+       .name = "Label23",
+       .text = "Bind To:",
+       .geometry = at(40, 72),
+       .buddy = "key2_select"},
+      {.kind = Kind::Selector,
+       .name = "key2_select",
+       .geometry = selectorAt(kInputLeft, 72),
+       .toolTip = "Selects the key that will activate the chat message"},
+      {.kind = Kind::Option,
+       .name = "custom_option",
+       .text = "Custom Message",
+       .geometry = {96, 112, 129, 17},
+       .toolTip = "Type in your own custom message"},
+      {.kind = Kind::Option,
+       .name = "pre_option",
+       .text = "Predefined Message",
+       .geometry = {240, 112, 129, 17},
+       .toolTip = "Use a predefined message"},
+      {.kind = Kind::Frame,
+       .name = "Frame2",
+       .text = "Custom Message",
+       .geometry = {24, 136, 425, 105}},
+      {.kind = Kind::Memo,
+       .name = "message",
+       .geometry = {40, 168, 393, 57},
+       .toolTip = "Enter in your custom message",
+       .accessibleName = "Custom Message"},
+      {.kind = Kind::Frame,
+       .name = "Frame1",
+       .text = "Predefined Message",
+       .geometry = {24, 264, 425, 153}},
+      {.kind = Kind::Label,
+       .name = "Label21",
+       .text = "Topic of Message:",
+       .geometry = at(40, 296),
+       .buddy = "topic_select",
+       .parent = "Frame1"},
       // In the frame with their caption, where a screen reader finds the caption of each.
-      {Kind::Selector, "topic_select", "", selectorAt(168, 296), "Topic of predefined message",
-       nullptr, "Frame1"},
-      {Kind::ListBox,
-       "message_select",
-       "",
-       {40, 328, 393, 69},
-       "Predefined message",
-       nullptr,
-       "Frame1",
-       "Predefined Message"},
-      {Kind::Button,
-       "Command2",
-       "Clear Fields",
-       {168, 432, 113, 25},
-       "Clear all fields on the Bind Chat tab"},
+      {.kind = Kind::Selector,
+       .name = "topic_select",
+       .geometry = selectorAt(168, 296),
+       .toolTip = "Topic of predefined message",
+       .parent = "Frame1"},
+      {.kind = Kind::ListBox,
+       .name = "message_select",
+       .geometry = {40, 328, 393, 69},
+       .toolTip = "Predefined message",
+       .parent = "Frame1",
+       .accessibleName = "Predefined Message"},
+      {.kind = Kind::Button,
+       .name = "Command2",
+       .text = "Clear Fields",
+       .geometry = {168, 432, 113, 25},
+       .toolTip = "Clear all fields on the Bind Chat tab"},
   };
   return kTab;
 }
 
 const std::vector<ControlSpec>& radioTab() {
   static const std::vector<ControlSpec> kTab = {
-      {Kind::Label, "Label22", "Radio Message:", at(40, 40), nullptr, "radio"},
-      {Kind::Selector, "radio", "", selectorAt(kInputLeft, 40),
-       "Select the appropriate Radio Message"},
-      {Kind::Label, "Label19", "Bind To:", at(40, 72), nullptr, "key3_select"},
-      {Kind::Selector, "key3_select", "", selectorAt(kInputLeft, 72),
-       "Selects the key that will activate the chat message"},
-      {Kind::Button,
-       "radioclear",
-       "Clear Fields",
-       {168, 120, 113, 25},
-       "Clear all fields on the Bind Radio tab"},
+      {.kind = Kind::Label,
+       .name = "Label22",
+       .text = "Radio Message:",
+       .geometry = at(40, 40),
+       .buddy = "radio"},
+      {.kind = Kind::Selector,
+       .name = "radio",
+       .geometry = selectorAt(kInputLeft, 40),
+       .toolTip = "Select the appropriate Radio Message"},
+      {.kind = Kind::Label,
+       .name = "Label19",
+       .text = "Bind To:",
+       .geometry = at(40, 72),
+       .buddy = "key3_select"},
+      {.kind = Kind::Selector,
+       .name = "key3_select",
+       .geometry = selectorAt(kInputLeft, 72),
+       .toolTip = "Selects the key that will activate the chat message"},
+      {.kind = Kind::Button,
+       .name = "radioclear",
+       .text = "Clear Fields",
+       .geometry = {168, 120, 113, 25},
+       .toolTip = "Clear all fields on the Bind Radio tab"},
   };
   return kTab;
 }
 
 struct TabSpec {
-  const char* caption;
+  std::string_view caption;
   const std::vector<ControlSpec>& (*controls)();
 };
 
-constexpr std::array<TabSpec, kTabCount> kTabs = {{
-    {"Configuration File", configurationTab},
-    {"Bind Weapons", weaponsTab},
-    {"Bind Chat", chatTab},
-    {"Bind Radio", radioTab},
-}};
-
-struct BottomButton {
-  const char* name = nullptr;
-  const char* caption = nullptr;
-  QRect geometry;
-  const char* toolTip = nullptr;
+constexpr std::array<TabSpec, kTabCount> kTabs = {
+    TabSpec{.caption = "Configuration File", .controls = configurationTab},
+    TabSpec{.caption = "Bind Weapons", .controls = weaponsTab},
+    TabSpec{.caption = "Bind Chat", .controls = chatTab},
+    TabSpec{.caption = "Bind Radio", .controls = radioTab},
 };
 
-constexpr std::array<BottomButton, 2> kBottomButtons = {{
-    {"ins", "Insert Alias/Bind", {104, 520, 113, 25}, "Insert the alias/bind"},
-    {"Command3", "Clear All Fields", {232, 520, 113, 25}, "Clear all fields in all tabs"},
-}};
+struct BottomButton {
+  std::string_view name;
+  std::string_view caption;
+  QRect geometry;
+  std::string_view toolTip;
+};
+
+constexpr std::array kBottomButtons = {
+    BottomButton{.name = "ins",
+                 .caption = "Insert Alias/Bind",
+                 .geometry = {104, 520, 113, 25},
+                 .toolTip = "Insert the alias/bind"},
+    BottomButton{.name = "Command3",
+                 .caption = "Clear All Fields",
+                 .geometry = {232, 520, 113, 25},
+                 .toolTip = "Clear all fields in all tabs"},
+};
 
 // A menu item; an item without a name is a separator line.
 struct MenuItem {
-  const char* name;
-  const char* caption;
-  const char* shortcut = nullptr;
+  std::string_view name;
+  std::string_view caption;
+  std::string_view shortcut{};
 };
 
 // The File menu starts with the file commands; the other items follow them.
 struct MenuSpec {
-  const char* name;
-  const char* caption;
+  std::string_view name;
+  std::string_view caption;
   bool startsWithFileCommands;
   std::span<const MenuItem> items;
 };
 
-constexpr MenuItem kSeparator{nullptr, nullptr};
+constexpr MenuItem kSeparator{};
 
-constexpr std::array<MenuItem, 2> kFileMenuEnd = {{
+constexpr std::array kFileMenuEnd = {
     kSeparator,
-    {"mnuexit", "E&xit"},
-}};
+    MenuItem{.name = "mnuexit", .caption = "E&xit"},
+};
 
-constexpr std::array<MenuItem, 4> kViewMenu = {{
-    {"mnufonts", "&Fonts"},
+constexpr std::array kViewMenu = {
+    MenuItem{.name = "mnufonts", .caption = "&Fonts"},
     kSeparator,
-    {"mnukeymap", "&Key Map", "Ctrl+K"},
-    {"mnucheck", "C&heck Scripts"},
-}};
+    MenuItem{.name = "mnukeymap", .caption = "&Key Map", .shortcut = "Ctrl+K"},
+    MenuItem{.name = "mnucheck", .caption = "C&heck Scripts"},
+};
 
-constexpr std::array<MenuItem, 3> kHelpMenu = {{
-    {"mnuhowtouse", "How to &Use", "F1"},
+constexpr std::array kHelpMenu = {
+    MenuItem{.name = "mnuhowtouse", .caption = "How to &Use", .shortcut = "F1"},
     kSeparator,
-    {"mnuabout", "A&bout"},
-}};
+    MenuItem{.name = "mnuabout", .caption = "A&bout"},
+};
 
-const std::array<MenuSpec, 3> kMenus = {{
-    {"mnufile", "&File", true, kFileMenuEnd},
-    {"mnuview", "&View", false, kViewMenu},
-    {"mnuhelp", "&Help", false, kHelpMenu},
-}};
+constexpr std::array kMenus = {
+    MenuSpec{.name = "mnufile",
+             .caption = "&File",
+             .startsWithFileCommands = true,
+             .items = kFileMenuEnd},
+    MenuSpec{
+        .name = "mnuview", .caption = "&View", .startsWithFileCommands = false, .items = kViewMenu},
+    MenuSpec{
+        .name = "mnuhelp", .caption = "&Help", .startsWithFileCommands = false, .items = kHelpMenu},
+};
 
 void addMenuItem(QMenu& menu, std::string_view name, std::string_view caption,
                  std::string_view shortcut) {
@@ -351,17 +439,17 @@ void addFileCommands(QMenu& menu, std::span<const FileCommandEntry> commands) {
 
 void buildMenus(QMainWindow& window, std::span<const FileCommandEntry> commands) {
   for (const MenuSpec& spec : kMenus) {
-    QMenu* menu = window.menuBar()->addMenu(QString::fromUtf8(spec.caption));
-    menu->setObjectName(QLatin1String(spec.name));
+    QMenu* menu = window.menuBar()->addMenu(toQString(spec.caption));
+    menu->setObjectName(toQString(spec.name));
     if (spec.startsWithFileCommands) {
       addFileCommands(*menu, commands);
     }
     for (const MenuItem& item : spec.items) {
-      if (item.name == nullptr) {
+      if (item.name.empty()) {
         menu->addSeparator();
         continue;
       }
-      addMenuItem(*menu, item.name, item.caption, item.shortcut != nullptr ? item.shortcut : "");
+      addMenuItem(*menu, item.name, item.caption, item.shortcut);
     }
   }
 }
@@ -376,9 +464,9 @@ QWidget* buildToolbar(QWidget* client, std::span<const FileCommandEntry> command
     }
   }
   for (const ToolbarSwitch& spec : kSwitches) {
-    auto* box = new QCheckBox(QString::fromUtf8(spec.caption), strip);
-    box->setObjectName(QLatin1String(spec.name));
-    box->setToolTip(QString::fromUtf8(kSwitchToolTip));
+    auto* box = new QCheckBox(toQString(spec.caption), strip);
+    box->setObjectName(toQString(spec.name));
+    box->setToolTip(toQString(kSwitchToolTip));
     box->setGeometry(widenedToCaption(*box, spec.geometry));
   }
   return strip;
@@ -397,7 +485,7 @@ QComboBox* makeSelector(QWidget* parent) {
 }
 
 QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
-  const QString text = QString::fromUtf8(spec.text);
+  const QString text = toQString(spec.text);
   switch (spec.kind) {
     case Kind::Label:
     case Kind::Price:
@@ -450,18 +538,18 @@ void keepClearOfRightNeighbour(QLabel& caption) {
 }
 
 void buildTab(TabControl& tabs, const TabSpec& spec) {
-  QWidget* page = tabs.addPage(QString::fromUtf8(spec.caption));
+  QWidget* page = tabs.addPage(toQString(spec.caption));
   const auto& controls = spec.controls();
   for (const ControlSpec& control : controls) {
     QWidget* parent =
-        control.parent != nullptr ? page->findChild<QWidget*>(QLatin1String(control.parent)) : page;
+        control.parent.empty() ? page : page->findChild<QWidget*>(toQString(control.parent));
     QWidget* widget = makeControl(control, parent);
-    widget->setObjectName(QLatin1String(control.name));
-    if (control.toolTip != nullptr) {
-      widget->setToolTip(QString::fromUtf8(control.toolTip));
+    widget->setObjectName(toQString(control.name));
+    if (!control.toolTip.empty()) {
+      widget->setToolTip(toQString(control.toolTip));
     }
-    if (control.accessibleName != nullptr) {
-      widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
+    if (!control.accessibleName.empty()) {
+      widget->setAccessibleName(toQString(control.accessibleName));
     }
     QRect geometry = control.geometry;
     if (geometry.isEmpty()) {
@@ -474,19 +562,19 @@ void buildTab(TabControl& tabs, const TabSpec& spec) {
     tabs.place(page, widget, geometry);
   }
   for (const ControlSpec& control : controls) {
-    if (control.buddy != nullptr) {
-      page->findChild<QLabel*>(QLatin1String(control.name))
-          ->setBuddy(page->findChild<QWidget*>(QLatin1String(control.buddy)));
+    if (!control.buddy.empty()) {
+      page->findChild<QLabel*>(toQString(control.name))
+          ->setBuddy(page->findChild<QWidget*>(toQString(control.buddy)));
     }
     if (control.kind == Kind::Label) {
-      keepClearOfRightNeighbour(*page->findChild<QLabel*>(QLatin1String(control.name)));
+      keepClearOfRightNeighbour(*page->findChild<QLabel*>(toQString(control.name)));
     }
   }
 }
 
 }  // namespace
 
-MainWindowPanes buildMainWindowLayout(QMainWindow& window,
+MainWindowParts buildMainWindowLayout(QMainWindow& window,
                                       std::span<const FileCommandEntry> commands) {
   window.setWindowTitle(QStringLiteral("Vornix - Beta v0.3"));
   window.setWindowIcon(programIcon());
@@ -510,16 +598,16 @@ MainWindowPanes buildMainWindowLayout(QMainWindow& window,
   tabs->setCurrentIndex(0);
 
   for (const BottomButton& spec : kBottomButtons) {
-    auto* button = new QPushButton(QString::fromUtf8(spec.caption), client);
-    button->setObjectName(QLatin1String(spec.name));
-    button->setToolTip(QString::fromUtf8(spec.toolTip));
+    auto* button = new QPushButton(toQString(spec.caption), client);
+    button->setObjectName(toQString(spec.name));
+    button->setToolTip(toQString(spec.toolTip));
     button->setGeometry(spec.geometry);
   }
   // The strip's raised edge lies over the top of the tabs.
   toolbar->raise();
 
   return {client->findChild<DocumentPane*>(QStringLiteral("check")),
-          client->findChild<DocumentPane*>(QStringLiteral("check2"))};
+          client->findChild<DocumentPane*>(QStringLiteral("check2")), tabs};
 }
 
 }  // namespace vornix

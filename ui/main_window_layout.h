@@ -8,16 +8,19 @@ namespace vornix {
 
 class DocumentPane;
 struct FileCommandEntry;
+class TabControl;
 
-struct MainWindowPanes {
+// The controls the window itself works with, as the layout made them.
+struct MainWindowParts {
   DocumentPane* autoexec;
   DocumentPane* config;
+  TabControl* tabs;
 };
 
 // Creates every control of the main window at its place, each named as the window names it, with
 // its caption, tool tip and menu; the window's behaviour is wired elsewhere, by these names. The
 // file commands' menu items and toolbar buttons come from `commands`.
-MainWindowPanes buildMainWindowLayout(QMainWindow& window,
+MainWindowParts buildMainWindowLayout(QMainWindow& window,
                                       std::span<const FileCommandEntry> commands);
 
 }  // namespace vornix

@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (vornix::writeScriptFile(path, vornix::utf8ToLatin1(text)).failed()) {
     std::abort();
   }
-  const vornix::ReadResult read = vornix::readScriptFile(path);
-  if (!read.bytes || *read.bytes != bytes) {
+  const vornix::Result<std::string> read = vornix::readScriptFile(path);
+  if (read.failed() || read.value() != bytes) {
     std::abort();
   }
   return 0;

@@ -136,25 +136,13 @@ std::optional<Value> textOrWord(Cursor& cursor, const char* alternative) {
   return Value(isAlternative ? std::optional<QString>() : std::optional<QString>(*text));
 }
 
-struct FontFlag {
-  const char* word;
-  bool FontSpec::*flag;
-};
-
-constexpr std::array kFontFlags = {
-    FontFlag{"bold", &FontSpec::bold},
-    FontFlag{"italic", &FontSpec::italic},
-    FontFlag{"underline", &FontSpec::underline},
-    FontFlag{"strikeout", &FontSpec::strikeout},
-};
-
-std::optional<FontSpec> font(Cursor& cursor) {
-  FontSpec spec;
+std::optional<testing::FontRecord> font(Cursor& cursor) {
+  testing::FontRecord spec;
   const auto face = string(cursor);
   if (!face) {
     return std::nullopt;
   }
-  spec.face = *face;
+  spec.face = face->toStdString();
   const QString sizeWhat = QStringLiteral("a font size in points");
   if (cursor.atEnd() || cursor.peek().kind != Token::Kind::Word) {
     return cursor.fail(sizeWhat);
@@ -172,11 +160,11 @@ std::optional<FontSpec> font(Cursor& cursor) {
     if (token.kind != Token::Kind::Word) {
       return cursor.fail(what);
     }
-    const auto* flag =
-        std::find_if(kFontFlags.begin(), kFontFlags.end(), [&token](const FontFlag& candidate) {
-          return token.text == QLatin1String(candidate.word);
-        });
-    if (flag != kFontFlags.end()) {
+    const auto* flag = std::find_if(testing::kFontEffects.begin(), testing::kFontEffects.end(),
+                                    [&token](const testing::FontEffect& candidate) {
+                                      return token.text == QLatin1String(candidate.word);
+                                    });
+    if (flag != testing::kFontEffects.end()) {
       if (spec.*(flag->flag)) {
         return cursor.fail(what);
       }
@@ -199,13 +187,13 @@ std::optional<Value> fontOrCancel(Cursor& cursor) {
   if (!cursor.atEnd() && cursor.peek().kind == Token::Kind::Word &&
       cursor.peek().text == QLatin1String("cancel")) {
     cursor.take();
-    return Value(std::optional<FontSpec>());
+    return Value(std::optional<testing::FontRecord>());
   }
   const auto spec = font(cursor);
   if (!spec) {
     return std::nullopt;
   }
-  return Value(std::optional<FontSpec>(*spec));
+  return Value(std::optional<testing::FontRecord>(*spec));
 }
 
 std::optional<Value> event(Cursor& cursor) {

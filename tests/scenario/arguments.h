@@ -11,6 +11,7 @@
 #include "events.h"
 #include "failure.h"
 #include "lexer.h"
+#include "support/font_record.h"
 
 namespace vornix::scenario {
 
@@ -32,18 +33,8 @@ enum class ArgKind {
   Pattern,       // an event as `expect` takes it, to the end
 };
 
-struct FontSpec {
-  QString face;
-  double size = 0;
-  bool bold = false;
-  bool italic = false;
-  bool underline = false;
-  bool strikeout = false;
-  std::optional<std::uint32_t> color;  // 0xRRGGBB
-};
-
 using Value = std::variant<QString, std::int64_t, bool, std::optional<QString>, PromptAnswer,
-                           FontSpec, std::optional<FontSpec>, EventPattern>;
+                           testing::FontRecord, std::optional<testing::FontRecord>, EventPattern>;
 
 struct ParsedArguments {
   std::vector<Value> values;

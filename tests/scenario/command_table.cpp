@@ -32,14 +32,12 @@ Outcome answerFile(Scene& scene, const Values& values) {
 
 // A font written without a colour is the dialog's black.
 Outcome answerFont(Scene& scene, const Values& values) {
-  const auto& font = std::get<std::optional<FontSpec>>(values[0]);
+  const auto& font = std::get<std::optional<testing::FontRecord>>(values[0]);
   if (!font) {
     scene.interaction().answerFont(std::nullopt);
     return std::nullopt;
   }
-  scene.interaction().answerFont(FontChoice{font->face.toStdString(), font->size, font->bold,
-                                            font->italic, font->underline, font->strikeout,
-                                            font->color.value_or(0)});
+  scene.interaction().answerFont(testing::choiceOf(*font));
   return std::nullopt;
 }
 

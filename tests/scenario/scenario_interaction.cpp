@@ -13,25 +13,6 @@ QString replyWord(PromptAnswer answer) {
   return QString::fromLatin1(kWords[static_cast<std::size_t>(answer)]);
 }
 
-// The colour is left out where it is the dialog's own, black.
-QString fontWords(const FontChoice& font) {
-  QString words =
-      quoted(QString::fromStdString(font.face)) + QLatin1Char(' ') + QString::number(font.points);
-  const std::array<std::pair<bool, const char*>, 4> flags = {{{font.bold, "bold"},
-                                                              {font.italic, "italic"},
-                                                              {font.underline, "underline"},
-                                                              {font.strikeout, "strikeout"}}};
-  for (const auto& [set, word] : flags) {
-    if (set) {
-      words += QLatin1Char(' ') + QLatin1String(word);
-    }
-  }
-  if (font.color != 0) {
-    words += QStringLiteral(" #%1").arg(font.color, 6, 16, QLatin1Char('0')).toUpper();
-  }
-  return words;
-}
-
 // The line that would have answered a dialog of each kind of event.
 constexpr std::array kAnswerLines = {
     "", "", "answer yes, no or cancel", "answer-file", "answer-file", "answer-font", ""};
@@ -56,7 +37,7 @@ QString describe(const Answer& answer) {
     }
     QString operator()(const testing::ScriptedInteraction::FontAnswer& font) const {
       return QStringLiteral("answer-font ") +
-             (font.font ? fontWords(*font.font) : QStringLiteral("cancel"));
+             (font.font ? describe(testing::recordOf(*font.font)) : QStringLiteral("cancel"));
     }
   };
   return std::visit(Describe{}, answer.content);

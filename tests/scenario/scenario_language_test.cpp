@@ -103,13 +103,14 @@ TEST(ArgumentsTest, ReadsAFontWithItsEffectsAndColour) {
   const auto parsed =
       parse({ArgKind::Pane, ArgKind::Font}, R"(check "Courier New" 12.5 underline #FF0080 bold)");
   ASSERT_FALSE(parsed.error) << parsed.error->text().toStdString();
-  const auto& font = std::get<FontSpec>(parsed.values[1]);
-  EXPECT_EQ(font.face, QStringLiteral("Courier New"));
+  const auto& font = std::get<testing::FontRecord>(parsed.values[1]);
+  EXPECT_EQ(font.face, "Courier New");
   EXPECT_DOUBLE_EQ(font.size, 12.5);
   EXPECT_TRUE(font.bold && font.underline);
   EXPECT_FALSE(font.italic || font.strikeout);
   EXPECT_EQ(font.color, 0xFF0080U);
-  EXPECT_EQ(std::get<std::optional<FontSpec>>(parse({ArgKind::FontOrCancel}, "cancel").values[0]),
+  EXPECT_EQ(std::get<std::optional<testing::FontRecord>>(
+                parse({ArgKind::FontOrCancel}, "cancel").values[0]),
             std::nullopt);
 }
 

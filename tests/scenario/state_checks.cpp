@@ -13,12 +13,14 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
-#include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "composer/session.h"
 #include "controls.h"
 #include "scene.h"
+#include "support/field_text.h"
 #include "text.h"
 #include "ui/pane_text.h"
 #include "ui/program.h"
@@ -86,7 +88,7 @@ std::optional<QString> shownText(const Control& control) {
 // with one line break each.
 Outcome multiLineText(Scene& scene, const QString& name, const QPlainTextEdit& box,
                       const QString& expected) {
-  const auto held = scene.session().fieldText(name.toStdString());
+  const auto held = testing::fieldText(scene.session(), name.toStdString());
   const QString text =
       held ? utf8(*held) : box.toPlainText().replace(u'\n', QStringLiteral("\r\n"));
   if (auto failure = compareText(name + QStringLiteral(" holding"), expected, text)) {
@@ -94,34 +96,6 @@ Outcome multiLineText(Scene& scene, const QString& name, const QPlainTextEdit& b
   }
   const QString shown = pane_text::fromDocument(expected.toStdString());
   return compareText(name + QStringLiteral(" showing"), shown, box.toPlainText());
-}
-
-// A font as `expect-font` writes it.
-struct ShownFont {
-  QString face;
-  double size = 0;
-  bool bold = false;
-  bool italic = false;
-  bool underline = false;
-  bool strikeout = false;
-  std::optional<QColor> color;  // only where the scenario names one
-};
-
-QString describeFont(const ShownFont& font) {
-  QString words = quoted(font.face) + QLatin1Char(' ') + QString::number(font.size);
-  const std::array<std::pair<bool, const char*>, 4> flags = {{{font.bold, "bold"},
-                                                              {font.italic, "italic"},
-                                                              {font.underline, "underline"},
-                                                              {font.strikeout, "strikeout"}}};
-  for (const auto& [set, word] : flags) {
-    if (set) {
-      words += QLatin1Char(' ') + QLatin1String(word);
-    }
-  }
-  if (font.color) {
-    words += QLatin1Char(' ') + font.color->name(QColor::HexRgb).toUpper();
-  }
-  return words;
 }
 
 }  // namespace
@@ -139,7 +113,7 @@ Outcome text(Scene& scene, const Values& values) {
     }
   }
   // A hidden field of the main window.
-  if (const auto held = scene.session().fieldText(name.toStdString())) {
+  if (const auto held = testing::fieldText(scene.session(), name.toStdString())) {
     return compareText(name + QStringLiteral(" holding"), expected, utf8(*held));
   }
   return mismatch(QStringLiteral("a control or field named ") + name, QStringLiteral("none"));
@@ -362,7 +336,7 @@ Outcome running(Scene& scene, const Values& values) {
 
 Outcome font(Scene& scene, const Values& values) {
   const QString& name = textAt(values, 0);
-  const auto& wanted = std::get<FontSpec>(values[1]);
+  const auto& wanted = std::get<testing::FontRecord>(values[1]);
   const auto control = findControl(scene, name);
   if (!control || control->widget == nullptr) {
     return noControl(name);
@@ -370,31 +344,23 @@ Outcome font(Scene& scene, const Values& values) {
   // The face really drawn, which differs from the face asked for when that is not installed.
   const QFontInfo info(control->widget->font());
   const QColor color = control->widget->palette().color(QPalette::Text);
-  const ShownFont shown{info.family(),
-                        info.pointSizeF(),
-                        info.bold(),
-                        info.italic(),
-                        info.underline(),
-                        info.strikeOut(),
-                        wanted.color ? std::optional<QColor>(color) : std::nullopt};
-  const ShownFont expected{
-      installedFace(wanted.face),
-      wanted.size,
-      wanted.bold,
-      wanted.italic,
-      wanted.underline,
-      wanted.strikeout,
-      wanted.color ? std::optional<QColor>(QColor::fromRgb(*wanted.color)) : std::nullopt};
-  const bool same =
-      shown.face == expected.face && std::abs(shown.size - expected.size) < kPointTolerance &&
-      shown.bold == expected.bold && shown.italic == expected.italic &&
-      shown.underline == expected.underline && shown.strikeout == expected.strikeout &&
-      (!wanted.color || (color.rgb() & 0xFFFFFFU) == *wanted.color);
-  if (same) {
+  const testing::FontRecord shown{
+      info.family().toStdString(),
+      info.pointSizeF(),
+      info.bold(),
+      info.italic(),
+      info.underline(),
+      info.strikeOut(),
+      wanted.color ? std::optional<std::uint32_t>(color.rgb() & 0xFFFFFFU) : std::nullopt};
+  testing::FontRecord expected = wanted;
+  expected.face = installedFace(QString::fromStdString(wanted.face)).toStdString();
+  // The size drawn may differ from the size asked for by a rounding.
+  testing::FontRecord sizedAsExpected = shown;
+  sizedAsExpected.size = expected.size;
+  if (sizedAsExpected == expected && std::abs(shown.size - expected.size) < kPointTolerance) {
     return std::nullopt;
   }
-  const QString saw = describeFont(shown);
-  return mismatch(name + QStringLiteral(" in ") + describeFont(expected), saw);
+  return mismatch(name + QStringLiteral(" in ") + describe(expected), describe(shown));
 }
 
 }  // namespace vornix::scenario::checks

@@ -46,6 +46,20 @@ QString quoted(const QString& text) {
   return shown + QLatin1Char('"');
 }
 
+QString describe(const testing::FontRecord& font) {
+  QString words =
+      quoted(QString::fromStdString(font.face)) + QLatin1Char(' ') + QString::number(font.size);
+  for (const testing::FontEffect& effect : testing::kFontEffects) {
+    if (font.*(effect.flag)) {
+      words += QLatin1Char(' ') + QLatin1String(effect.word);
+    }
+  }
+  if (font.color) {
+    words += QStringLiteral(" #%1").arg(*font.color, 6, 16, QLatin1Char('0')).toUpper();
+  }
+  return words;
+}
+
 std::optional<char32_t> firstNonByte(const QString& text) {
   for (const char32_t character : QStringView(text).toUcs4()) {
     if (character > 0xFF) {

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "composer/session.h"
+#include "support/field_text.h"
 #include "ui/font_dialog.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
@@ -135,7 +136,7 @@ class DialogsTest : public QObject {
       return window.findChild<QWidget*>(QLatin1String(name));
     };
     const auto field = [&program](const char* name) {
-      return program.session().fieldText(name).value_or("");
+      return fieldText(program.session(), name).value_or("");
     };
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("alerror2alerror2"));
     auto* weapon = window.findChild<QComboBox*>(QStringLiteral("weapon_select"));

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "support/field_text.h"
 #include "ui/field_binding.h"
 #include "ui/how_to_use_window.h"
 #include "window_interaction.h"
@@ -23,7 +24,7 @@ namespace vornix::testing {
 namespace {
 
 std::string text(StartedProgram& started, const char* field) {
-  return started.program->session().fieldText(field).value_or("<no field>");
+  return fieldText(started.program->session(), field).value_or("<no field>");
 }
 
 QStringList names(const char* list) {

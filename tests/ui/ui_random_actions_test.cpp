@@ -23,6 +23,7 @@
 
 #include "composer/session.h"
 #include "composer_snapshot.h"
+#include "support/field_text.h"
 #include "support/scripted_interaction.h"
 #include "window_interaction.h"
 
@@ -261,7 +262,7 @@ class RandomSession {
         box, Qt::Key_End,
         qobject_cast<QPlainTextEdit*>(box) != nullptr ? Qt::ControlModifier : Qt::NoModifier);
     const std::string typed = pick(kTyped);
-    std::string text = *model_.fieldText(name);
+    std::string text = *fieldText(model_, name);
     for (const char c : typed) {
       QTest::keyClick(box, c);
       text += c;

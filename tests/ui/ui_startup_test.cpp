@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/field_text.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
 #include "window_interaction.h"
@@ -32,7 +33,7 @@ class StartupTest : public QObject {
     QCOMPARE(splash->contentsRect().size(), QSize(394, 285));
     QVERIFY(splash->isVisible());
     QVERIFY(!window.isVisible());
-    QCOMPARE(program.session().fieldText("radio"), std::optional<std::string>("None Selected"));
+    QCOMPARE(fieldText(program.session(), "radio"), std::optional<std::string>("None Selected"));
 
     clock.advance(1999);
     QVERIFY(!window.isVisible());

@@ -3,9 +3,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <array>
+#include <functional>
+#include <utility>
 
 #include "composer/messages.h"
 #include "composer/session.h"
@@ -117,6 +121,24 @@ class ToolWindowsTest : public QObject {
     QCOMPARE(started_->window().findChild<QTabWidget*>()->currentIndex(), 0);
     auto* pane = started_->find<QPlainTextEdit>("check2");
     QCOMPARE(pane->textCursor().selectedText(), QStringLiteral("bind \"A\" \"+jump\""));
+  }
+
+  // The close box deletes a tool window; the next showing makes a new one beside the main window.
+  void aClosedToolWindowIsGoneAndTheNextShowingMakesANewOne() {
+    const std::array<std::pair<const char*, std::function<QWidget*()>>, 2> tools = {{
+        {"mnukeymap", [this] { return program().keyMap(); }},
+        {"mnucheck", [this] { return program().scriptCheck(); }},
+    }};
+    for (const auto& [menuItem, shown] : tools) {
+      trigger(menuItem);
+      const QPointer<QWidget> first = shown();
+      QVERIFY(first != nullptr && first->isVisible());
+      QVERIFY(first->close());
+      QVERIFY(shown() == nullptr);
+      QTRY_VERIFY(first.isNull());
+      trigger(menuItem);
+      QVERIFY(shown() != nullptr && shown()->isVisible());
+    }
   }
 };
 
