@@ -2,6 +2,7 @@
 // state's rules hold after every action, and every line Insert writes is read by the game as the
 // alias or bind the player meant, with a name and key that no script used before.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -57,8 +58,8 @@ void fail(const char* rule) {
 }
 
 void checkState(const ComposerState& s) {
-  const int enabledKeys =
-      int{s.key_select.enabled} + int{s.key2_select.enabled} + int{s.key3_select.enabled};
+  const auto enabledKeys = std::ranges::count(
+      std::array{s.key_select.enabled, s.key2_select.enabled, s.key3_select.enabled}, true);
   if (enabledKeys > 1) {
     fail("more than one key selector enabled");
   }

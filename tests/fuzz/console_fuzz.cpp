@@ -58,7 +58,8 @@ void checkCommands(std::string_view text, std::vector<std::string>& names) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::string bytes(data, data + size);
+  const std::string_view text(bytes);
   std::vector<std::string> names;
   checkCommands(text, names);
   const auto found = definitions(text);

@@ -14,7 +14,7 @@ class Input {
  public:
   Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
-  bool empty() const { return at_ >= size_; }
+  [[nodiscard]] bool empty() const { return at_ >= size_; }
 
   std::uint8_t byte() { return empty() ? 0 : data_[at_++]; }
 

@@ -9,7 +9,7 @@
 #include "text/text_encoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const std::string bytes(data, data + size);
   const std::string text = vornix::latin1ToUtf8(bytes);
   if (vornix::findUnencodable(text) || vornix::utf8ToLatin1(text) != bytes) {
     std::abort();
