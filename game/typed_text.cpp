@@ -127,7 +127,7 @@ Result<void> checkChatMessage(std::string_view message) {
   }
   // The game says the text from where its first word starts: what it passes over before that is
   // lost, and a first word that opens a comment leaves nothing to say.
-  const std::size_t start = static_cast<std::size_t>(
+  const auto start = static_cast<std::size_t>(
       std::find_if(message.begin(), message.end(), [](char c) { return !console::isBlank(c); }) -
       message.begin());
   if (start == message.size()) {
