@@ -4,10 +4,10 @@
 # `clang-format -i FILE` fixes one.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
-mapfile -d '' files < <(git ls-files -z '*.h' '*.cpp')
-if ((${#files[@]} == 0)); then
+count="$(git ls-files '*.h' '*.cpp' | wc -l)"
+if ((count == 0)); then
   echo "format: no tracked C++ file under $PWD" >&2
   exit 1
 fi
-clang-format --dry-run --Werror "${files[@]}"
-echo "format: ${#files[@]} tracked C++ files are clang-formatted"
+git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror
+echo "format: $count tracked C++ files are clang-formatted"

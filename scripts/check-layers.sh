@@ -17,12 +17,16 @@ declare -A allowed=(
 )
 layers="${!allowed[*]}"
 
+# Here-strings rather than process substitution: a fresh machine's chroot may have no /dev/fd.
 files=0
 failures=0
 for layer in $layers; do
   [ -d "$layer" ] || continue
-  while IFS= read -r -d '' file; do
+  sources="$(find "$layer" -type f \( -name '*.h' -o -name '*.cpp' \))"
+  [ -n "$sources" ] || continue
+  while IFS= read -r file; do
     files=$((files + 1))
+    includes="$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")"
     while IFS= read -r included; do
       folder="${included%%/*}"
       # A header named without a folder is its own layer's; one in a folder that is no layer
@@ -33,8 +37,8 @@ for layer in $layers; do
         echo "$file includes $included: $layer may include only ${allowed[$layer]}" >&2
         failures=$((failures + 1))
       fi
-    done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-  done < <(find "$layer" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+    done <<<"$includes"
+  done <<<"$sources"
 done
 
 if ((files == 0)); then
