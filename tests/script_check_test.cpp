@@ -182,6 +182,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {{kA, 1, "MOUSE2 runs -z, which no script defines as an alias"},
                    {kC, 1, "F3 runs buyak, which no script defines as an alias"},
                    {kC, 1, "F3 runs s1, which no script defines as an alias"}}},
+        // Commands of the game, of its server and of its client, and a setting, as players bind
+        // them: none of them is an alias that a script forgot.
+        CheckCase{"ABindOfTheGamesOwnWords",
+                  "",
+                  "bind F4 famas\nbind F5 \"primammo; autobuy\"\nbind F6 noclip\nbind F7 "
+                  "fps_max\nbind F8 \"status; myalias\"\n",
+                  {{kC, 5, "F8 runs myalias, which no script defines as an alias"}}},
+        CheckCase{"AnAliasNamedLikeAnEngineCommand",
+                  "alias status \"say hi\"\nalias vest \"buy; menuselect 8; menuselect 1\"\n",
+                  "",
+                  {{kA, 1,
+                    "the alias status has the name of a game command: keys bound to it never run "
+                    "it"}}},
         CheckCase{"AnAliasNamedLikeACommand",
                   "alias BUY \"buy; menuselect 4\"\n",
                   "",
