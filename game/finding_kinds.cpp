@@ -63,6 +63,19 @@ constexpr Placeholder kScriptThere{
       text += scriptName(otherScript(finding.script));
     }};
 
+// The scripts that the two run with exec, which the check does not read.
+constexpr Placeholder kExecuted{
+    "files", Subject::Definition, Other::None,
+    [](std::string& text, const Finding& /*finding*/, const ScriptsReading& reading) {
+      std::string_view separator;
+      for (const Script script : kScripts) {
+        for (const std::string_view file : reading.executed(script)) {
+          text.append(separator).append(file);
+          separator = ", ";
+        }
+      }
+    }};
+
 constexpr std::array kKinds = {
     FindingKind{
         .flaw = Flaw::QuoteUnterminated,
@@ -137,6 +150,18 @@ constexpr std::array kKinds = {
         .message = "{name} runs {runs}, which no script defines as an alias",
         .fills = {kDefinedName, kRun},
         .help = "a bind that runs an alias no script defines",
+    },
+    FindingKind{
+        .flaw = Flaw::RunsNoAliasPerhapsExecuted,
+        .severity = Severity::Warning,
+        .reads = Reads::BothScripts,
+        .subject = Subject::Definition,
+        .other = Other::Run,
+        .message = "{name} runs {runs}, which no script defines as an alias; {files}, which a "
+                   "script runs with exec, may define it",
+        .fills = {kDefinedName, kRun, kExecuted},
+        .help =
+            "a bind that runs an alias no script defines, where a script runs another with exec",
     },
     FindingKind{
         .flaw = Flaw::AliasDefinedAgain,

@@ -21,6 +21,7 @@ enum class Flaw : std::uint8_t {
   AliasNamedLikeCommand,
   NoKey,
   RunsNoAlias,
+  RunsNoAliasPerhapsExecuted,
   AliasDefinedAgain,
   KeyBoundAgain,
   AliasInBothScripts,

@@ -158,6 +158,12 @@ class Checker {
     }
   }
 
+  // A script run with exec is not read here, and may define what neither script does.
+  [[nodiscard]] bool executesOtherScripts() const {
+    return std::ranges::any_of(kScripts,
+                               [this](Script s) { return !reading_.executed(s).empty(); });
+  }
+
   void checkDefinitions(Script script, std::vector<Finding>& found) const {
     const auto definitions = reading_.definitions(script);
     const auto runs = reading_.runs(script);
@@ -181,10 +187,12 @@ class Checker {
         ++run;
       }
       // A lone word runs a command or an alias; settings take a value after them.
+      const Flaw undefined =
+          executesOtherScripts() ? Flaw::RunsNoAliasPerhapsExecuted : Flaw::RunsNoAlias;
       for (; run < runs.size() && runs[run].bind == i; ++run) {
         const std::string_view word = runs[run].word;
         if (!kindOfWord(word) && !aliases_.contains(word)) {
-          found.push_back({d.line, i, run, script, Flaw::RunsNoAlias});
+          found.push_back({d.line, i, run, script, undefined});
         }
       }
     }

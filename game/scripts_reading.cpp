@@ -16,11 +16,14 @@ ScriptsReading::ScriptsReading(std::string_view autoexec, std::string_view confi
     : parts_{read(autoexec), read(config)} {}
 
 ScriptsReading::Part ScriptsReading::read(std::string_view text) {
-  Part part{text, {}, {}, {}};
+  Part part{text, {}, {}, {}, {}};
   CommandReader reader(text);
   Command command;
   while (reader.next(command)) {
     noteFlaws(command, part);
+    if (command.tokens.size() >= 2 && equalsIgnoringCase(command.tokens.front().text, "exec")) {
+      part.executed.push_back(command.tokens[1].text);
+    }
     readDefinition(command, false, part);
   }
   // A bind's runs come in the order of its text, with those of binds nested in it among them.

@@ -73,6 +73,11 @@ class ScriptsReading {
   }
   // By bind, each bind's in the order of its text.
   [[nodiscard]] std::span<const BindRun> runs(Script script) const { return part(script).runs; }
+  // The files that the script runs with exec at its top, in its order: they may define what the
+  // script does not.
+  [[nodiscard]] std::span<const std::string_view> executed(Script script) const {
+    return part(script).executed;
+  }
 
  private:
   struct Part {
@@ -80,6 +85,7 @@ class ScriptsReading {
     std::vector<ScriptDefinition> definitions;
     std::vector<FlawedCommand> flawedCommands;
     std::vector<BindRun> runs;
+    std::vector<std::string_view> executed;
   };
 
   [[nodiscard]] const Part& part(Script script) const {

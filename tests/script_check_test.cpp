@@ -189,6 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "bind F4 famas\nbind F5 \"primammo; autobuy\"\nbind F6 noclip\nbind F7 "
                   "fps_max\nbind F8 \"status; myalias\"\n",
                   {{kC, 5, "F8 runs myalias, which no script defines as an alias"}}},
+        CheckCase{"ABindOfAnAliasThatAScriptRunByExecMayDefine",
+                  "exec buys.cfg\n",
+                  "bind \"F3\" \"buyak\"\nExec \"userconfig.cfg\"\n",
+                  {{kC, 1,
+                    "F3 runs buyak, which no script defines as an alias; buys.cfg, "
+                    "userconfig.cfg, which a script runs with exec, may define it"}}},
         CheckCase{"AnAliasNamedLikeAnEngineCommand",
                   "alias status \"say hi\"\nalias vest \"buy; menuselect 8; menuselect 1\"\n",
                   "",
