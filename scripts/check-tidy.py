@@ -80,7 +80,7 @@ def ninja_dependencies(build):
     return dependencies
 
 
-def tidy_configurations(source, root):
+def tidy_configurations(source):
     """The .clang-tidy files clang-tidy may read for the source: those of its folder and every
     folder above it."""
     found = []
@@ -111,10 +111,10 @@ class Hasher:
                 self.file_digests[path] = "missing"
         return self.file_digests[path]
 
-    def key(self, version, source, entries, build, dependencies, root):
+    def key(self, version, source, entries, build, dependencies):
         digest = hashlib.sha256()
         digest.update(version.encode())
-        for configuration in tidy_configurations(source, root):
+        for configuration in tidy_configurations(source):
             digest.update(self.portable(str(configuration)).encode())
             digest.update(self.file_digest(configuration).encode())
         for entry in entries:
@@ -165,7 +165,7 @@ def main():
     cached = 0
     for source, entries in sorted(sources.items()):
         if all(entry_output(entry) in dependencies for entry in entries):
-            keys[source] = hasher.key(version, source, entries, build, dependencies, root)
+            keys[source] = hasher.key(version, source, entries, build, dependencies)
             if (cache / keys[source]).exists():
                 cached += 1
                 continue
