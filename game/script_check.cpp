@@ -170,6 +170,8 @@ class Checker {
     const std::vector<std::size_t>& commandNames = commandNames_[static_cast<std::size_t>(script)];
     std::size_t commandName = 0;
     std::size_t run = 0;
+    const Flaw undefined =
+        executesOtherScripts() ? Flaw::RunsNoAliasPerhapsExecuted : Flaw::RunsNoAlias;
     for (std::size_t i = 0; i < definitions.size(); ++i) {
       const ScriptDefinition& d = definitions[i];
       if (d.kind == Kind::Alias) {
@@ -187,8 +189,6 @@ class Checker {
         ++run;
       }
       // A lone word runs a command or an alias; settings take a value after them.
-      const Flaw undefined =
-          executesOtherScripts() ? Flaw::RunsNoAliasPerhapsExecuted : Flaw::RunsNoAlias;
       for (; run < runs.size() && runs[run].bind == i; ++run) {
         const std::string_view word = runs[run].word;
         if (!kindOfWord(word) && !aliases_.contains(word)) {
