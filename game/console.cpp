@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace vornix::console {
 namespace {
@@ -13,6 +14,7 @@ enum ByteClass : unsigned char {
   kSingle = 2,        // a token of its own outside quotes
   kBeyondAscii = 4,   // passed over where a token would start
   kCommandBreak = 8,  // LF, `;` or `"`: where commandEnd() must look
+  kLineBreak = 16,    // TAB or beyond ASCII: a line end where a script is read line by line
 };
 
 constexpr std::array<unsigned char, 256> kByteClasses = [] {
@@ -28,6 +30,10 @@ constexpr std::array<unsigned char, 256> kByteClasses = [] {
   }
   for (const char c : std::string_view("\n;\"")) {
     classes[static_cast<unsigned char>(c)] |= kCommandBreak;
+  }
+  classes[static_cast<unsigned char>('\t')] |= kLineBreak;
+  for (std::size_t byte = 0x80; byte < classes.size(); ++byte) {
+    classes[byte] |= kLineBreak;
   }
   return classes;
 }();
@@ -55,22 +61,32 @@ std::size_t byteOfCharacter(std::string_view utf8, std::size_t count) {
 }
 
 // The end of the command that starts at `from`: the first LF, or the first `;` outside double
-// quotes. The game counts every double quote here, even one inside a word.
-std::size_t commandEnd(std::string_view text, std::size_t from) {
+// quotes, or the first byte of the classes `breaks` adds. The game counts every double quote
+// here, even one inside a word.
+std::size_t commandEnd(std::string_view text, std::size_t from, unsigned char breaks) {
   bool quoted = false;
   for (std::size_t i = from; i < text.size(); ++i) {
     const char c = text[i];
-    if (!is(c, kCommandBreak)) {
+    if (!is(c, breaks)) {
       continue;
-    }
-    if (c == '\n' || (c == ';' && !quoted)) {
-      return i;
     }
     if (c == '"') {
       quoted = !quoted;
+    } else if (c != ';' || !quoted) {
+      return i;
     }
   }
   return text.size();
+}
+
+// The bytes of the character at `at` that ends a command: a whole character beyond ASCII ends
+// it where lines end there too.
+std::size_t breakLength(std::string_view text, std::size_t at) {
+  std::size_t end = at + 1;
+  while (end < text.size() && isContinuation(text[end])) {
+    ++end;
+  }
+  return end - at;
 }
 
 void tokenize(Command& command) {
@@ -79,7 +95,7 @@ void tokenize(Command& command) {
   command.lostTokenLength = 0;
   command.quoteUnterminated = false;
   std::size_t i = 0;
-  while (true) {
+  while (command.tokens.size() < kMaxTokens) {
     // A character beyond ASCII where a token would start is passed over like a blank.
     while (i < text.size() && is(text[i], kBlank | kBeyondAscii)) {
       ++i;
@@ -119,6 +135,25 @@ void tokenize(Command& command) {
 
 }  // namespace
 
+Intake intakeOf(std::string_view script) {
+  // A character takes four bytes at most: most scripts are told by their size alone.
+  if (script.size() <= kCommandBufferSize) {
+    return Intake::Whole;
+  }
+  return script.size() > 4 * kCommandBufferSize || lengthOf(script) > kCommandBufferSize
+             ? Intake::LineByLine
+             : Intake::Whole;
+}
+
+std::size_t endOfScript(std::string_view text) {
+  return std::min(text.find('\0'), text.size());
+}
+
+CommandReader::CommandReader(std::string_view text, std::size_t firstLine, Intake intake)
+    : text_(text.substr(0, endOfScript(text))),
+      line_(firstLine),
+      breaks_(intake == Intake::LineByLine ? kCommandBreak | kLineBreak : kCommandBreak) {}
+
 bool isBlank(char c) {
   return is(c, kBlank);
 }
@@ -146,18 +181,24 @@ std::size_t lengthOf(std::string_view utf8) {
 bool CommandReader::next(Command& command) {
   while (at_ < text_.size()) {
     const std::size_t start = at_;
-    const std::size_t end = commandEnd(text_, start);
-    const bool endsLine = end < text_.size() && text_[end] == '\n';
-    at_ = end + 1;
-    command.line = line_;
-    if (endsLine) {
-      ++line_;
-    }
+    const std::size_t end = commandEnd(text_, start, breaks_);
     const std::string_view whole = text_.substr(start, end - start);
     command.offset = start;
+    command.line = line_;
     command.length = lengthOf(whole);
-    command.text =
-        command.isCut() ? whole.substr(0, byteOfCharacter(whole, kMaxCommandLength)) : whole;
+    command.tailOfCut = tailOfCut_;
+    tailOfCut_ = command.isCut();
+    if (command.isCut()) {
+      // The character after the cut is dropped, and the rest is read afresh, quotes and all.
+      command.text = whole.substr(0, byteOfCharacter(whole, kMaxCommandLength));
+      at_ = start + byteOfCharacter(whole, kMaxCommandLength + 1);
+    } else {
+      command.text = whole;
+      if (end < text_.size() && text_[end] == '\n') {
+        ++line_;
+      }
+      at_ = end < text_.size() ? end + breakLength(text_, end) : end;
+    }
     tokenize(command);
     if (!command.tokens.empty() || command.lostTokens()) {
       return true;
@@ -180,17 +221,35 @@ LineSpan lineSpan(std::string_view text, std::size_t line) {
 }
 
 Kind kindOf(const Command& command) {
+  struct Named {
+    std::string_view head;
+    Kind kind;
+  };
+  static constexpr std::array kKinds = {
+      Named{"alias", Kind::Alias},
+      Named{"bind", Kind::Bind},
+      Named{"unbind", Kind::Unbind},
+      Named{"unbindall", Kind::UnbindAll},
+  };
   if (command.tokens.empty()) {
     return Kind::Other;
   }
   const std::string_view head = command.tokens.front().text;
-  if (equalsIgnoringCase(head, "alias")) {
-    return Kind::Alias;
+  const auto named = std::find_if(kKinds.begin(), kKinds.end(), [head](const Named& n) {
+    return equalsIgnoringCase(head, n.head);
+  });
+  return named != kKinds.end() ? named->kind : Kind::Other;
+}
+
+std::string joinedTokens(const Command& command, std::size_t first) {
+  std::string joined;
+  for (std::size_t i = first; i < command.tokens.size(); ++i) {
+    if (i > first) {
+      joined += ' ';
+    }
+    joined += command.tokens[i].text;
   }
-  if (equalsIgnoringCase(head, "bind")) {
-    return Kind::Bind;
-  }
-  return Kind::Other;
+  return joined;
 }
 
 }  // namespace vornix::console

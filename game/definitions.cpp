@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "game/game_names.h"
+#include "game/vocabulary.h"
 #include "text/whole_word.h"
 
 namespace vornix::console {
@@ -30,17 +31,18 @@ bool mayDefine(std::string_view body, Words sought) {
 
 // `command` is scratch for every level at once: each level is done with it before it reads a
 // body.
-void collect(std::string_view text, std::size_t firstLine, bool nested, Words sought,
-             Command& command, std::vector<Definition>& found) {
-  CommandReader reader(text, firstLine);
+// A body runs from the command buffer, never line by line.
+void collect(std::string_view text, std::size_t firstLine, Intake intake, bool nested, Words sought,
+             Command& command, DefinitionList& found) {
+  CommandReader reader(text, firstLine, intake);
   while (reader.next(command)) {
-    const std::optional<Definition> definition = definitionIn(command, nested);
+    const std::optional<Definition> definition = definitionIn(command, nested, found.joined);
     if (!definition) {
       continue;
     }
-    found.push_back(*definition);
+    found.items.push_back(*definition);
     if (mayDefine(definition->body, sought)) {
-      collect(definition->body, definition->line, true, sought, command, found);
+      collect(definition->body, definition->line, Intake::Whole, true, sought, command, found);
     }
   }
 }
@@ -53,10 +55,11 @@ bool mayPrecedeToken(char c) {
          static_cast<unsigned char>(c) >= 0x80;
 }
 
-// And just after it: the same but characters beyond ASCII, which a token goes on through. A
-// token cut short with its command could end anywhere: no line that short has a command cut.
+// And just after it: the same. A token goes on through characters beyond ASCII, but where the
+// script is read line by line they end it. A token cut short with its command could end
+// anywhere: no line that short has a command cut.
 bool mayFollowToken(char c) {
-  return isBlank(c) || isSingleCharacterToken(c) || c == ';' || c == '"';
+  return mayPrecedeToken(c);
 }
 
 char lowerCase(char c) {
@@ -119,8 +122,10 @@ struct LookUp {
 // Reads each line that holds the word of a question still open (letter case ignored) and may
 // hold its answer, and asks whether one of its definitions answers it. Each line is read at most
 // once, and the text scanned once for all the questions.
-void answer(std::string_view text, std::span<LookUp> lookUps) {
-  std::vector<Definition> found;
+void answer(std::string_view script, std::span<LookUp> lookUps) {
+  const Intake intake = intakeOf(script);
+  const std::string_view text = script.substr(0, endOfScript(script));
+  DefinitionList found;
   Command command;
   std::size_t from = 0;
   while (true) {
@@ -151,8 +156,8 @@ void answer(std::string_view text, std::span<LookUp> lookUps) {
       if (std::none_of(lookUps.begin(), lookUps.end(), open)) {
         continue;
       }
-      found.clear();
-      collect(line, 1, false, words, command, found);
+      found.items.clear();
+      collect(line, 1, intake, false, words, command, found);
       for (LookUp& lookUp : lookUps) {
         const auto answers = [&lookUp](const Definition& d) { return lookUp.answeredBy(d); };
         if (!lookUp.found && std::any_of(found.begin(), found.end(), answers)) {
@@ -166,24 +171,48 @@ void answer(std::string_view text, std::span<LookUp> lookUps) {
 
 }  // namespace
 
-std::optional<Definition> definitionIn(const Command& command, bool nested) {
+std::optional<Definition> definitionIn(const Command& command, bool nested, JoinedBodies& joined) {
   const Kind kind = kindOf(command);
   const auto& tokens = command.tokens;
-  const bool defines =
-      (kind == Kind::Alias && tokens.size() >= 2 && !(command.lostTokens() && tokens.size() < 3) &&
-       lengthOf(tokens[1].text) <= kMaxAliasNameLength) ||
-      (kind == Kind::Bind && tokens.size() >= 3);
-  if (!defines) {
-    return std::nullopt;
+  switch (kind) {
+    case Kind::Alias:
+      if (tokens.size() < 2 || !aliasNameAccepted(tokens[1].text)) {
+        return std::nullopt;
+      }
+      break;
+    case Kind::Bind:
+      // `bind KEY` alone only asks what the key runs.
+      if (tokens.size() < 3) {
+        return std::nullopt;
+      }
+      break;
+    case Kind::Unbind:
+      if (tokens.size() < 2) {
+        return std::nullopt;
+      }
+      break;
+    case Kind::UnbindAll:
+      return Definition{kind, {}, {}, command.line, nested};
+    case Kind::Other:
+      return std::nullopt;
   }
-  const std::string_view body = tokens.size() >= 3 ? tokens[2].text : std::string_view();
+  std::string_view body;
+  if (kind != Kind::Unbind && tokens.size() == 3) {
+    body = tokens[2].text;
+  } else if (kind != Kind::Unbind && tokens.size() > 3) {
+    body = joined.keep(joinedTokens(command, 2));
+  }
   return Definition{kind, tokens[1].text, body, command.line, nested};
 }
 
-std::vector<Definition> definitions(std::string_view text) {
-  std::vector<Definition> found;
+bool aliasNameAccepted(std::string_view name) {
+  return lengthOf(name) <= kMaxAliasNameLength && !isSetting(name);
+}
+
+DefinitionList definitions(std::string_view text) {
+  DefinitionList found;
   Command command;
-  collect(text, 1, false, {}, command, found);
+  collect(text, 1, intakeOf(text), false, {}, command, found);
   return found;
 }
 

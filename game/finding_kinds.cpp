@@ -21,6 +21,18 @@ constexpr Placeholder kLongAliasName{
       text += command(finding, reading).longAliasName;
     }};
 
+constexpr Placeholder kSettingAliasName{
+    "name", Subject::Command, Other::None,
+    [](std::string& text, const Finding& finding, const ScriptsReading& reading) {
+      text += command(finding, reading).settingName;
+    }};
+
+constexpr Placeholder kTailWord{
+    "word", Subject::Command, Other::None,
+    [](std::string& text, const Finding& finding, const ScriptsReading& reading) {
+      text += command(finding, reading).tailWord;
+    }};
+
 constexpr Placeholder kCutLength{
     "number", Subject::Command, Other::None,
     [](std::string& text, const Finding& finding, const ScriptsReading& reading) {
@@ -36,7 +48,7 @@ constexpr Placeholder kLostTokenLength{
 constexpr Placeholder kDefinedName{
     "name", Subject::Definition, Other::None,
     [](std::string& text, const Finding& finding, const ScriptsReading& reading) {
-      text += reading.name(finding.script, reading.definitions(finding.script)[finding.subject]);
+      text += reading.definitions(finding.script)[finding.subject].name;
     }};
 
 constexpr Placeholder kRun{
@@ -99,6 +111,17 @@ constexpr std::array kKinds = {
         .limit = kMaxCommandLength,
     },
     FindingKind{
+        .flaw = Flaw::TailRuns,
+        .severity = Severity::Error,
+        .reads = Reads::ItsScript,
+        .subject = Subject::Command,
+        .other = Other::None,
+        .message = "the rest of a command cut at {limit} characters runs on its own: {word}",
+        .fills = {kTailWord},
+        .help = "the rest of a command over {limit} characters, which runs on its own",
+        .limit = kMaxCommandLength,
+    },
+    FindingKind{
         .flaw = Flaw::TokenLost,
         .severity = Severity::Error,
         .reads = Reads::ItsScript,
@@ -119,6 +142,37 @@ constexpr std::array kKinds = {
         .fills = {kLongAliasName},
         .help = "an alias name over {limit} characters",
         .limit = kMaxAliasNameLength,
+    },
+    FindingKind{
+        .flaw = Flaw::AliasNamedLikeSetting,
+        .severity = Severity::Error,
+        .reads = Reads::ItsScript,
+        .subject = Subject::Command,
+        .other = Other::None,
+        .message = "the alias {name} has the name of a setting: the game refuses it",
+        .fills = {kSettingAliasName},
+        .help = "an alias named like a setting",
+    },
+    FindingKind{
+        .flaw = Flaw::ReadingEnds,
+        .severity = Severity::Error,
+        .reads = Reads::ItsScript,
+        .subject = Subject::Command,
+        .other = Other::None,
+        .message = "a NUL byte: the game reads nothing after it",
+        .help = "a NUL byte, after which the game reads nothing",
+    },
+    FindingKind{
+        .flaw = Flaw::LineBroken,
+        .severity = Severity::Error,
+        .reads = Reads::ItsScript,
+        .subject = Subject::Command,
+        .other = Other::None,
+        .message = "the script is over {limit} bytes, so the game reads it line by line, where a "
+                   "TAB or a character beyond ASCII breaks this line in two",
+        .help = "a line that a TAB or a character beyond ASCII breaks, in a script over {limit} "
+                "bytes",
+        .limit = kCommandBufferSize,
     },
     FindingKind{
         .flaw = Flaw::AliasNamedLikeCommand,
@@ -204,6 +258,18 @@ constexpr std::array kKinds = {
                    "runs last wins",
         .fills = {kDefinedName, kScriptThere, kLineThere},
         .help = "a key bound in both scripts, where whichever the game runs last wins",
+    },
+    FindingKind{
+        .flaw = Flaw::UnbindAllErases,
+        .severity = Severity::Warning,
+        .reads = Reads::BothScripts,
+        .subject = Subject::Definition,
+        .other = Other::DefinitionThere,
+        .message = "the unbindall of {script} line {number} erases this bind of {name} where the "
+                   "game runs autoexec.cfg first",
+        .fills = {kDefinedName, kScriptThere, kLineThere},
+        .help = "an autoexec.cfg bind that config.cfg's unbindall erases, where the game runs "
+                "config.cfg last",
     },
 };
 

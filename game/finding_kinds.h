@@ -16,8 +16,12 @@ namespace vornix::console {
 enum class Flaw : std::uint8_t {
   QuoteUnterminated,
   CommandCut,
+  TailRuns,
   TokenLost,
   AliasNameTooLong,
+  AliasNamedLikeSetting,
+  ReadingEnds,
+  LineBroken,
   AliasNamedLikeCommand,
   NoKey,
   RunsNoAlias,
@@ -26,6 +30,7 @@ enum class Flaw : std::uint8_t {
   KeyBoundAgain,
   AliasInBothScripts,
   KeyInBothScripts,
+  UnbindAllErases,
 };
 
 // Kept small, as a large script has a great many: what it is about is in the reading, and its

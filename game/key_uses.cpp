@@ -74,9 +74,9 @@ std::map<std::string, KeyUse> keyUses(const ScriptsReading& reading) {
   std::map<std::string, KeyUse> uses;
   for (const Script script : kScripts) {
     for (const ScriptDefinition& bind : reading.definitions(script)) {
-      if (!bind.key.empty()) {
+      if (bind.kind == Kind::Bind && !bind.key.empty() && !bind.freed) {
         uses[std::string(bind.key)].binds.push_back(
-            BindSite{script, bind.line, reading.body(script, bind), bind.nested});
+            BindSite{script, bind.line, bind.body, bind.nested});
       }
     }
   }

@@ -42,7 +42,8 @@ std::string describeUse(const KeyUse* use);
 // The text a key selector takes for the key: as the key list writes it, or the game's name.
 std::string selectorTextFor(std::string_view key);
 
-// Every key that a script binds, by the key's one spelling (keyOf). Free keys are not listed.
+// Every key that a script binds, by the key's one spelling (keyOf). Free keys are not listed, nor
+// binds that a later line of their script frees.
 std::map<std::string, KeyUse> keyUses(const ScriptsReading& reading);
 
 }  // namespace vornix::console

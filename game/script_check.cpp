@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -88,8 +89,8 @@ class Checker {
       for (std::size_t i = 0; i < definitions.size(); ++i) {
         const ScriptDefinition& d = definitions[i];
         if (d.kind == Kind::Alias) {
-          noteAlias(script, i, reading.name(script, d));
-        } else if (!d.key.empty() && !d.nested) {
+          noteAlias(script, i, d.name);
+        } else if (d.kind == Kind::Bind && !d.key.empty() && !d.nested && !d.freed) {
           keySites_.push_back(Site{i, keys_.add(d.key), script});
         }
       }
@@ -108,8 +109,7 @@ class Checker {
     }
     aliases = repeats(aliasSites_, aliases_.size(), Kind::Alias);
     orderEachLineByName(aliases, [this](const Finding& a, const Finding& b) {
-      return foldedLess(reading_.name(a.script, definition(a)),
-                        reading_.name(b.script, definition(b)));
+      return foldedLess(definition(a).name, definition(b).name);
     });
     keys = repeats(keySites_, keys_.size(), Kind::Bind);
     orderEachLineByName(keys, [this](const Finding& a, const Finding& b) {
@@ -149,11 +149,23 @@ class Checker {
       if (command.cutLength > 0) {
         add(Flaw::CommandCut);
       }
+      if (!command.tailWord.empty()) {
+        add(Flaw::TailRuns);
+      }
       if (command.lostTokenLength > 0) {
         add(Flaw::TokenLost);
       }
       if (!command.longAliasName.empty()) {
         add(Flaw::AliasNameTooLong);
+      }
+      if (!command.settingName.empty()) {
+        add(Flaw::AliasNamedLikeSetting);
+      }
+      if (command.nul) {
+        add(Flaw::ReadingEnds);
+      }
+      if (command.brokenLine) {
+        add(Flaw::LineBroken);
       }
     }
   }
@@ -172,6 +184,7 @@ class Checker {
     std::size_t run = 0;
     const Flaw undefined =
         executesOtherScripts() ? Flaw::RunsNoAliasPerhapsExecuted : Flaw::RunsNoAlias;
+    const std::optional<std::size_t> erasingUnbindAll = configUnbindAll();
     for (std::size_t i = 0; i < definitions.size(); ++i) {
       const ScriptDefinition& d = definitions[i];
       if (d.kind == Kind::Alias) {
@@ -179,6 +192,9 @@ class Checker {
           found.push_back({d.line, i, 0, script, Flaw::AliasNamedLikeCommand});
           ++commandName;
         }
+        continue;
+      }
+      if (d.kind != Kind::Bind) {
         continue;
       }
       if (d.key.empty()) {
@@ -195,7 +211,23 @@ class Checker {
           found.push_back({d.line, i, run, script, undefined});
         }
       }
+      if (script == Script::Autoexec && erasingUnbindAll && !d.nested && !d.freed) {
+        found.push_back({d.line, i, *erasingUnbindAll, script, Flaw::UnbindAllErases});
+      }
     }
+  }
+
+  // The unbindall at the top of config.cfg, which erases every bind autoexec.cfg made before it
+  // where autoexec.cfg runs first.
+  [[nodiscard]] std::optional<std::size_t> configUnbindAll() const {
+    const auto definitions = reading_.definitions(Script::Config);
+    const auto unbindAll = std::find_if(definitions.begin(), definitions.end(), [](const auto& d) {
+      return d.kind == Kind::UnbindAll && !d.nested;
+    });
+    if (unbindAll == definitions.end()) {
+      return std::nullopt;
+    }
+    return static_cast<std::size_t>(unbindAll - definitions.begin());
   }
 
   // A name or key that the top level of the scripts defines more than once: each definition but

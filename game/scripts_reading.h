@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/console.h"
+#include "game/definitions.h"
 
 // One reading of the player's two scripts as the game reads them, shared by every table made of
 // them: on a large script the reading is what costs, so the key map and the script check take the
@@ -21,27 +22,32 @@ inline constexpr std::array kScripts = {Script::Autoexec, Script::Config};
 // "autoexec.cfg" or "config.cfg".
 std::string_view scriptName(Script script);
 
-// A command at the top of a script that the game reads otherwise than it looks.
+// A command at the top of a script that the game reads otherwise than it looks, or the place
+// where the game stops reading the script.
 struct FlawedCommand {
   std::size_t line = 1;
-  std::size_t cutLength = 0;        // in characters, when the game cuts the command; else 0
-  std::size_t lostTokenLength = 0;  // the word the game drops with the rest; 0: none
-  std::string_view longAliasName;   // an alias name the game refuses for its length
+  std::size_t cutLength = 0;         // in characters, when the game cuts the command; else 0
+  std::size_t lostTokenLength = 0;   // the word the game drops with the rest; 0: none
+  std::string_view longAliasName{};  // an alias name the game refuses for its length
+  std::string_view settingName{};    // an alias name the game refuses as a setting's
+  std::string_view tailWord{};       // what the rest of a cut command runs, on its own
   bool quoteUnterminated = false;
+  bool nul = false;         // a NUL byte, where the game stops reading
+  bool brokenLine = false;  // a line that a TAB or a character beyond ASCII breaks in two
 };
 
-// A definition as console::definitions() gives it, kept small: a large script has a great many.
-// Its name and body lie in the script's text; ScriptsReading gives them.
+// A definition as console::definitions() gives it. Its name and body lie in the script's text,
+// or in a body the reading joined from several words.
 struct ScriptDefinition {
   std::size_t line = 1;
-  std::size_t nameAt = 0;
-  std::size_t bodyAt = 0;
+  std::string_view name;
+  std::string_view body;
   std::string_view key;  // a bind's key as keySpellingOf spells it; empty when it names no key
-  // A token is cut with its command, at kMaxCommandLength characters of four bytes at most.
-  std::uint16_t nameLength = 0;
-  std::uint16_t bodyLength = 0;
   Kind kind = Kind::Other;
   bool nested = false;
+  // A bind at the top that a later unbind, unbindall or empty bind of its script undoes, or an
+  // empty bind itself: at load, the key runs nothing of it.
+  bool freed = false;
 };
 
 // A command of one word in what a bind runs: it runs a command or an alias.
@@ -49,8 +55,6 @@ struct BindRun {
   std::size_t bind = 0;  // the definition's index in its script
   std::string_view word;
 };
-
-static_assert(kMaxCommandLength * 4 <= UINT16_MAX);
 
 class ScriptsReading {
  public:
@@ -60,12 +64,6 @@ class ScriptsReading {
   // In the order the game meets them, each nested one right after the command that holds it.
   [[nodiscard]] std::span<const ScriptDefinition> definitions(Script script) const {
     return part(script).definitions;
-  }
-  [[nodiscard]] std::string_view name(Script script, const ScriptDefinition& definition) const {
-    return part(script).text.substr(definition.nameAt, definition.nameLength);
-  }
-  [[nodiscard]] std::string_view body(Script script, const ScriptDefinition& definition) const {
-    return part(script).text.substr(definition.bodyAt, definition.bodyLength);
   }
   // By line.
   [[nodiscard]] std::span<const FlawedCommand> flawedCommands(Script script) const {
@@ -81,19 +79,18 @@ class ScriptsReading {
 
  private:
   struct Part {
-    std::string_view text;
     std::vector<ScriptDefinition> definitions;
     std::vector<FlawedCommand> flawedCommands;
     std::vector<BindRun> runs;
     std::vector<std::string_view> executed;
+    JoinedBodies joined;
   };
+  class PartReader;
 
   [[nodiscard]] const Part& part(Script script) const {
     return parts_[static_cast<std::size_t>(script)];
   }
   static Part read(std::string_view text);
-  static void readDefinition(Command& command, bool nested, Part& part);
-  static void noteFlaws(const Command& command, Part& part);
 
   std::array<Part, 2> parts_;
 };

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -69,9 +70,29 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"ATooLongTokenEndsItsCommand",
                 "alias x " + kLongWord + " y; next",
                 {{"alias", "x"}, {"next"}}},
-        Reading{"ACommandIsCutAt1023",
+        // The 1024th character is dropped, and the rest is a command of its own.
+        Reading{"ACommandIsCutAt1023AndItsTailRunsOnItsOwn",
                 "echo " + kWord300 + " " + kWord300 + " " + kWord300 + " " + kWord300,
-                {{"echo", kWord300, kWord300, kWord300, std::string(115, 'w')}}}),
+                {{"echo", kWord300, kWord300, kWord300, std::string(115, 'w')},
+                 {std::string(184, 'w')}}},
+        Reading{"TheTailCountsItsQuotesAfresh",
+                "echo " + std::string(500, 'q') + " " + std::string(514, 'r') + " \"ab x;y\" z",
+                {{"echo", std::string(500, 'q'), std::string(514, 'r'), "a"}, {"x"}, {"y\"", "z"}}},
+        Reading{"ANulEndsTheScript", std::string("a b\nc\0d\ne", 9), {{"a", "b"}, {"c"}}},
+        Reading{"EightyTokensAtMost",
+                "a" + std::string(90, ' ') + "b" +
+                    [] {
+                      std::string words;
+                      for (int i = 0; i < 85; ++i) {
+                        words += " w";
+                      }
+                      return words;
+                    }(),
+                {[] {
+                  std::vector<std::string> tokens = {"a", "b"};
+                  tokens.resize(80, "w");
+                  return tokens;
+                }()}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Console, CountsLinesByLfAndCharactersNotBytes) {
@@ -95,6 +116,36 @@ TEST(Console, CountsLinesByLfAndCharactersNotBytes) {
   EXPECT_FALSE(command.lostTokens());
 }
 
+// Read line by line, as the game reads a large script, a TAB or a character beyond ASCII ends
+// a line too.
+TEST(Console, ReadsALargeScriptLineByLine) {
+  CommandReader reader("bind\tk x\nsay caf\u00e9 au lait\n", 1, Intake::LineByLine);
+  Command command;
+  std::vector<std::vector<std::string>> commands;
+  std::vector<std::size_t> lines;
+  while (reader.next(command)) {
+    auto& tokens = commands.emplace_back();
+    for (const Token& token : command.tokens) {
+      tokens.emplace_back(token.text);
+    }
+    lines.push_back(command.line);
+  }
+  EXPECT_EQ(commands, (std::vector<std::vector<std::string>>{
+                          {"bind"}, {"k", "x"}, {"say", "caf"}, {"au", "lait"}}));
+  EXPECT_THAT(lines, ElementsAre(1, 1, 2, 2));
+}
+
+TEST(Console, TakesAScriptOverTheCommandBufferLineByLine) {
+  EXPECT_EQ(intakeOf(std::string(16384, 'x')), Intake::Whole);
+  EXPECT_EQ(intakeOf(std::string(16385, 'x')), Intake::LineByLine);
+  // Its size is the file's bytes: one for each character of the text.
+  std::string accented;
+  for (int i = 0; i < 10000; ++i) {
+    accented += "\u00e9";
+  }
+  EXPECT_EQ(intakeOf(accented), Intake::Whole);
+}
+
 TEST(Console, FindsALineByItsNumber) {
   const std::string_view text = "a\r\nb\rc\nlast";
   for (const auto& [line, expected] :
@@ -111,11 +162,14 @@ struct Defined {
 };
 
 std::vector<std::string> describe(std::string_view text) {
+  static const std::map<Kind, std::string> kHeads = {{Kind::Alias, "alias "},
+                                                     {Kind::Bind, "bind "},
+                                                     {Kind::Unbind, "unbind "},
+                                                     {Kind::UnbindAll, "unbindall "}};
   std::vector<std::string> described;
   for (const Definition& d : definitions(text)) {
-    described.push_back(std::string(d.nested ? "+" : "") +
-                        (d.kind == Kind::Alias ? "alias " : "bind ") + std::string(d.name) + " " +
-                        std::string(d.body) + " @" + std::to_string(d.line));
+    described.push_back(std::string(d.nested ? "+" : "") + kHeads.at(d.kind) + std::string(d.name) +
+                        " " + std::string(d.body) + " @" + std::to_string(d.line));
   }
   return described;
 }
@@ -131,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Defined{"ConfigWrittenByTheGame",
                 "unbindall\nbind \"TAB\" \"+showscores\"\nbind \"w\" \"+forward\"\nname \"x\"\n",
-                {"bind TAB +showscores @2", "bind w +forward @3"}},
+                {"unbindall   @1", "bind TAB +showscores @2", "bind w +forward @3"}},
         Defined{"HandWrittenAutoexec",
                 "// buy scripts \xc2\xa9 me\r\nalias buyak \"buy; menuselect 4; menuselect 1\"\r\n"
                 "\tbind F3 \"buyak;s1\"   \r\n",
@@ -145,11 +199,26 @@ INSTANTIATE_TEST_SUITE_P(
         Defined{"CommentsAndQueriesDefineNothing",
                 "//alias a b\n// x; alias c d\nbind f5\nalias\necho alias e f",
                 {"alias c d @2"}},
-        Defined{"NamesTooLongOrLostDefineNothing",
+        // A word too long ends the command, which runs with the words before it.
+        Defined{"ANameTooLongDefinesNothingALostBodyLeavesItEmpty",
                 "alias abcdefghijklmnopqrstuvwxyz123456 x\nalias y " + std::string(515, 'b') +
-                    "\nalias empty",
-                {"alias empty  @3"}},
-        Defined{"CrLineEndsAloneMakeOneLine", "alias a b\rbind c d\r", {"alias a b @1"}}),
+                    "\nalias empty\nbind F5 \"" + std::string(600, 'c') + "\"",
+                {"alias y  @2", "alias empty  @3"}},
+        Defined{"AnAliasNamedLikeASettingIsRefused", "alias fps_max 100\nalias Sensitivity x", {}},
+        // The words after the name or the key are joined with single blanks, and the body is
+        // read as joined.
+        Defined{"WordsAfterTheNameOrKeyAreJoined",
+                "bind F6 say hello   world\nalias duckon bind F5 +duck\nalias x \"alias y "
+                "z;bind k\" j",
+                {"bind F6 say hello world @1", "alias duckon bind F5 +duck @2", "+bind F5 +duck @2",
+                 "alias x alias y z;bind k j @3", "+alias y z @3", "+bind k j @3"}},
+        Defined{"CrLineEndsAloneMakeOneLine", "alias a b\rbind c d\r", {"alias a b bind c d @1"}},
+        Defined{"UnbindFreesAKeyUnbindallEvery",
+                "unbind k\nunbind\nalias u \"unbindall\"",
+                {"unbind k  @1", "alias u unbindall @3", "+unbindall   @3"}},
+        Defined{"ALargeScriptIsReadLineByLine",
+                "alias\ta b\nbind k \"say caf\u00e9 au lait\"\n" + std::string(17000, '/'),
+                {"bind k say caf @2"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct InUse {

@@ -43,19 +43,36 @@ TEST_P(KeyUses, SayWhereEachKeyIsBoundAndWhichLineWins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, KeyUses,
-    ::testing::Values(KeyCase{"Free", "", "bind \"a\" \"x\"\n", "F5", KeyState::Free, 0},
-                      KeyCase{"InConfig", "", "bind \"w\" \"+forward\"\nbind \"f5\" \"buy_mp5\"\n",
-                              "F5", KeyState::Config, 2},
-                      KeyCase{"InAutoexecUnquoted", "alias x y\r\nbind MOUSE4 x\r\n", "", "MOUSE4",
-                              KeyState::Autoexec, 2},
-                      KeyCase{"InBoth", "bind F5 x\n", "\nbind \"F5\" \"y\"\n", "F5",
-                              KeyState::Both, 2},
-                      KeyCase{"OnlyInsideAnAlias", "alias +z \"bind MOUSE2 -z\"\n", "", "MOUSE2",
-                              KeyState::NestedOnly, 1},
-                      KeyCase{"TwiceInOneScript", "", "bind k a\nbind K b\nbind k c\n", "k",
-                              KeyState::Repeated, 3},
-                      KeyCase{"SemicolonByEitherName", "", "bind SEMICOLON a\nbind \";\" b\n",
-                              "SEMICOLON", KeyState::Repeated, 2}),
+    ::testing::Values(
+        KeyCase{"Free", "", "bind \"a\" \"x\"\n", "F5", KeyState::Free, 0},
+        KeyCase{"InConfig", "", "bind \"w\" \"+forward\"\nbind \"f5\" \"buy_mp5\"\n", "F5",
+                KeyState::Config, 2},
+        KeyCase{"InAutoexecUnquoted", "alias x y\r\nbind MOUSE4 x\r\n", "", "MOUSE4",
+                KeyState::Autoexec, 2},
+        KeyCase{"InBoth", "bind F5 x\n", "\nbind \"F5\" \"y\"\n", "F5", KeyState::Both, 2},
+        KeyCase{"OnlyInsideAnAlias", "alias +z \"bind MOUSE2 -z\"\n", "", "MOUSE2",
+                KeyState::NestedOnly, 1},
+        KeyCase{"TwiceInOneScript", "", "bind k a\nbind K b\nbind k c\n", "k", KeyState::Repeated,
+                3},
+        KeyCase{"SemicolonByEitherName", "", "bind SEMICOLON a\nbind \";\" b\n", "SEMICOLON",
+                KeyState::Repeated, 2},
+        // A later line of the same script frees the key.
+        KeyCase{"UnboundLater", "", "bind k x\nunbind k\n", "k", KeyState::Free, 0},
+        KeyCase{"UnbindallFreesWhatCameBefore", "bind k x\nunbindall\nbind j y\n", "", "k",
+                KeyState::Free, 0},
+        KeyCase{"BoundAfterUnbindall", "", "unbindall\nbind k x\n", "k", KeyState::Config, 2},
+        KeyCase{"AnEmptyBindRunsNothing", "", "bind k x\nbind k \"\"\n", "k", KeyState::Free, 0},
+        KeyCase{"UnbindInsideAnAliasWaitsForIt", "", "bind k x\nalias u \"unbind k\"\n", "k",
+                KeyState::Config, 1},
+        // An alias that the script runs binds at load.
+        KeyCase{"AnAliasRunAtLoad", "alias setup \"bind F5 buy_ak\"\nsetup\n", "", "F5",
+                KeyState::Autoexec, 2},
+        KeyCase{"AnAliasRunAtLoadBeforeItIsDefined", "setup\nalias setup \"bind F5 buy_ak\"\n", "",
+                "F5", KeyState::NestedOnly, 2},
+        KeyCase{"AGameCommandRunsBeforeAnAliasOfItsName", "alias buy \"bind F5 x\"\nbuy\n", "",
+                "F5", KeyState::NestedOnly, 1},
+        KeyCase{"AnAliasThatRunsItself", "alias a \"bind F5 x; a\"\na\n", "", "F5",
+                KeyState::Repeated, 2}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(KeyUses, KeepWhatEachBindRuns) {
@@ -79,6 +96,15 @@ TEST(KeyUses, DescribeEachBindAndTheOneThatWins) {
   const auto nested = keyUses(ScriptsReading("alias +z \"bind MOUSE2 -z\"\n", ""));
   EXPECT_EQ(describeUse(&nested.at("MOUSE2")),
             "bound to -z in autoexec.cfg line 1 (inside another command)");
+}
+
+TEST(KeyUses, DescribeTheWholeCommandTheGameJoins) {
+  const auto uses =
+      keyUses(ScriptsReading("bind F6 say hello world\nalias duckon bind F5 +duck\nduckon\n", ""));
+  EXPECT_EQ(describeUse(&uses.at("F6")), "bound to say hello world in autoexec.cfg line 1");
+  EXPECT_EQ(describeUse(&uses.at("F5")),
+            "bound to +duck in autoexec.cfg line 2 (inside another command) and to +duck in "
+            "autoexec.cfg line 3 (wins)");
 }
 
 TEST(KeyUses, NameAKeyAsTheKeyListWritesIt) {
@@ -119,6 +145,13 @@ TEST_P(ScriptCheck, FindsWhatTheGameReadsDifferently) {
 constexpr Script kA = Script::Autoexec;
 constexpr Script kC = Script::Config;
 
+// A line of a large autoexec.cfg that the game breaks in two.
+Shown brokenLine(std::size_t line) {
+  return {kA, line,
+          "the script is over 16384 bytes, so the game reads it line by line, where a TAB or a "
+          "character beyond ASCII breaks this line in two"};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Scripts, ScriptCheck,
     ::testing::Values(
@@ -143,11 +176,47 @@ INSTANTIATE_TEST_SUITE_P(
             "alias x \"" + std::string(520, 's') + "\"\n",
             "",
             {{kA, 1, "a word of 520 characters: the game drops it and the rest of the command"}}},
+        // The character after the cut is dropped; the rest runs as a command of its own.
         CheckCase{"ACommandTooLong",
                   "echo " + std::string(400, 'a') + " " + std::string(400, 'b') + " " +
-                      std::string(400, 'c') + "\n",
+                      std::string(216, 'c') + " next\n",
                   "",
-                  {{kA, 1, "the command is 1207 characters long: the game cuts it at 1023"}}},
+                  {{kA, 1, "the command is 1028 characters long: the game cuts it at 1023"},
+                   {kA, 1, "the rest of a command cut at 1023 characters runs on its own: next"}}},
+        CheckCase{"ALongCommentThatRunsItsTail",
+                  "//" + std::string(1021, '-') + " bind F5 +jump\n",
+                  "",
+                  {{kA, 1, "the rest of a command cut at 1023 characters runs on its own: bind"}}},
+        CheckCase{"AnAliasNamedLikeASetting",
+                  "alias fps_max \"say hi\"\n",
+                  "bind F5 fps_max\n",
+                  {{kA, 1, "the alias fps_max has the name of a setting: the game refuses it"}}},
+        CheckCase{"ANul",
+                  std::string("alias a b\n\0bind k zz\n", 22),
+                  "",
+                  {{kA, 2, "a NUL byte: the game reads nothing after it"}}},
+        // The game's own config.cfg starts with unbindall: where autoexec.cfg runs first, its
+        // binds are gone.
+        CheckCase{"ABindThatConfigsUnbindallErases",
+                  "bind F5 +jump\nbind F6 +duck\nunbind F6\n",
+                  "// written by the game\nunbindall\nbind \"w\" \"+forward\"\n",
+                  {{kA, 1,
+                    "the unbindall of config.cfg line 2 erases this bind of F5 where the game "
+                    "runs autoexec.cfg first"}}},
+        // Read line by line, a TAB or a character beyond ASCII ends a line; at the start or the
+        // end of a line it breaks nothing.
+        CheckCase{"ALargeScriptWithTabsAndAccents",
+                  "alias\tbuyak b\n\tbind k +jump\t\n// caf\u00e9 au lait\nbind j \"say caf\u00e9 "
+                  "au lait\"\n// \u00e9t\u00e9\n// caf\u00e9\n" +
+                      std::string(20000, '/') + "\n",
+                  "",
+                  {brokenLine(1),
+                   brokenLine(3),
+                   {kA, 4,
+                    "a double quote is never closed: the game reads the rest of the command as "
+                    "one word"},
+                   brokenLine(4),
+                   brokenLine(5)}},
         CheckCase{"ABindOfNoKey",
                   "",
                   "bind \"A\" \"+jump\"\nbind F13 \"+jump\"\n",
