@@ -12,6 +12,9 @@
 #include "game/console.h"
 #include "game/definitions.h"
 #include "game/game_names.h"
+#include "game/key_uses.h"
+#include "game/script_check.h"
+#include "game/scripts_reading.h"
 
 namespace {
 
@@ -27,16 +30,28 @@ bool lies(std::string_view inner, std::size_t offset, std::string_view outer) {
          outer.substr(offset, inner.size()) == inner;
 }
 
-void checkCommands(std::string_view text, std::vector<std::string>& names) {
-  CommandReader reader(text);
+bool breaksLineWhenReadLineByLine(char c) {
+  return c == '\t' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+void checkCommands(std::string_view text, Intake intake, std::vector<std::string>& names) {
+  CommandReader reader(text, 1, intake);
   Command command;
   std::size_t line = 1;
   while (reader.next(command)) {
     if (!lies(command.text, command.offset, text)) {
       fail("a command is not where it says");
     }
-    if (lengthOf(command.text) > kMaxCommandLength || command.line < line) {
-      fail("a command over the limit or out of order");
+    if (command.offset + command.text.size() > endOfScript(text)) {
+      fail("a command read past a NUL");
+    }
+    if (lengthOf(command.text) > kMaxCommandLength || command.tokens.size() > kMaxTokens ||
+        command.line < line) {
+      fail("a command over the limits or out of order");
+    }
+    if (intake == Intake::LineByLine &&
+        std::any_of(command.text.begin(), command.text.end(), breaksLineWhenReadLineByLine)) {
+      fail("a line read line by line goes on through a TAB or a character beyond ASCII");
     }
     line = command.line;
     for (const Token& token : command.tokens) {
@@ -61,7 +76,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(data, data + size);
   const std::string_view text(bytes);
   std::vector<std::string> names;
-  checkCommands(text, names);
+  checkCommands(text, Intake::Whole, names);
+  checkCommands(text, Intake::LineByLine, names);
+  // Every finding and every key's use can be told of whatever the scripts hold.
+  const ScriptsReading reading(text, text);
+  for (const Finding& finding : checkScripts(reading)) {
+    if (messageOf(finding, reading).empty()) {
+      fail("a finding says nothing");
+    }
+  }
+  for (const auto& [key, use] : keyUses(reading)) {
+    if (describeUse(&use).empty()) {
+      fail("a key's use says nothing");
+    }
+  }
   const auto found = definitions(text);
   for (const Definition& definition : found) {
     names.emplace_back(definition.name);
