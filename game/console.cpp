@@ -235,7 +235,7 @@ Kind kindOf(const Command& command) {
     return Kind::Other;
   }
   const std::string_view head = command.tokens.front().text;
-  const auto named = std::find_if(kKinds.begin(), kKinds.end(), [head](const Named& n) {
+  const auto* const named = std::find_if(kKinds.begin(), kKinds.end(), [head](const Named& n) {
     return equalsIgnoringCase(head, n.head);
   });
   return named != kKinds.end() ? named->kind : Kind::Other;

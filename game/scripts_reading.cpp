@@ -173,18 +173,19 @@ class ScriptsReading::PartReader {
   void noteFreedKeys() {
     bool allFreed = false;
     FoldedNames freedKeys;
-    for (auto d = part_.definitions.rbegin(); d != part_.definitions.rend(); ++d) {
-      if (d->nested) {
+    for (std::size_t i = part_.definitions.size(); i-- > 0;) {
+      ScriptDefinition& d = part_.definitions[i];
+      if (d.nested) {
         continue;
       }
-      if (d->kind == Kind::UnbindAll) {
+      if (d.kind == Kind::UnbindAll) {
         allFreed = true;
-      } else if (d->kind == Kind::Bind || d->kind == Kind::Unbind) {
+      } else if (d.kind == Kind::Bind || d.kind == Kind::Unbind) {
         const bool runsNothing =
-            d->kind == Kind::Unbind || std::all_of(d->body.begin(), d->body.end(), isBlank);
-        d->freed = d->kind == Kind::Bind && (runsNothing || allFreed || freedKeys.contains(d->key));
-        if (runsNothing && !d->key.empty()) {
-          freedKeys.add(d->key);
+            d.kind == Kind::Unbind || std::all_of(d.body.begin(), d.body.end(), isBlank);
+        d.freed = d.kind == Kind::Bind && (runsNothing || allFreed || freedKeys.contains(d.key));
+        if (runsNothing && !d.key.empty()) {
+          freedKeys.add(d.key);
         }
       }
     }

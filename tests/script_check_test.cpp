@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "bind F5 fps_max\n",
                   {{kA, 1, "the alias fps_max has the name of a setting: the game refuses it"}}},
         CheckCase{"ANul",
-                  std::string("alias a b\n\0bind k zz\n", 22),
+                  std::string("alias a b\n\0bind k zz\n", 21),
                   "",
                   {{kA, 2, "a NUL byte: the game reads nothing after it"}}},
         // The game's own config.cfg starts with unbindall: where autoexec.cfg runs first, its

@@ -10,6 +10,7 @@
 
 #include "composer/session.h"
 #include "game/game_names.h"
+#include "game/key_play.h"
 #include "game/key_uses.h"
 #include "ui/idle_refresh.h"
 #include "ui/key_layout.h"
@@ -137,6 +138,7 @@ void KeyMapWindow::scriptsChanged() {
 
 void KeyMapWindow::showUses() {
   const auto uses = console::keyUses(session_.scriptsReading());
+  const console::AliasesInForce aliases(session_.scriptsReading());
   for (const Key& key : keys_) {
     const auto canonical = console::keyOf(key.name);
     const auto found = canonical ? uses.find(*canonical) : uses.end();
@@ -145,9 +147,9 @@ void KeyMapWindow::showUses() {
     key.button->setText(*look.mark == '\0' ? key.caption
                                            : key.caption + u'\n' + QString::fromUtf8(look.mark));
     key.button->setStyleSheet(styleOf(look));
-    const QString description = QString::fromStdString(console::describeUse(use));
+    const QString description = QString::fromStdString(console::describeKey(use, aliases));
     key.button->setToolTip(description);
-    key.button->setAccessibleName(QString::fromStdString(key.name) + QStringLiteral(", ") +
+    key.button->setAccessibleName(QString::fromStdString(key.name) + QStringLiteral(": ") +
                                   description);
   }
 }

@@ -53,16 +53,17 @@ class ToolWindowsTest : public QObject {
     setScripts("alias +z \"bind MOUSE2 -z\"\nbind F5 x\n",
                "bind \"f5\" \"buy_mp5\"\nbind \";\" y\n");
     QTRY_COMPARE(key("key_F5")->accessibleName(),
-                 QStringLiteral("F5, bound to x in autoexec.cfg line 2 and to buy_mp5 in "
+                 QStringLiteral("F5: buy_mp5; bound to x in autoexec.cfg line 2 and to buy_mp5 in "
                                 "config.cfg line 1 (wins)"));
-    QCOMPARE(key("key_59")->accessibleName(), QStringLiteral(";, bound to y in config.cfg line 2"));
+    QCOMPARE(key("key_59")->accessibleName(),
+             QStringLiteral(";: y; bound to y in config.cfg line 2"));
     QCOMPARE(key("key_MOUSE2")->toolTip(),
-             QStringLiteral("bound to -z in autoexec.cfg line 1 (inside another command)"));
-    QCOMPARE(key("key_KP_5")->accessibleName(), QStringLiteral("KP_5, free"));
+             QStringLiteral("z off; bound to -z in autoexec.cfg line 1 (inside another command)"));
+    QCOMPARE(key("key_KP_5")->accessibleName(), QStringLiteral("KP_5: free"));
     // Focusing a key shows the same below the keyboard.
     key("key_59")->setFocus();
     QCOMPARE(program().keyMap()->findChild<QLabel*>(QStringLiteral("details"))->text(),
-             QStringLiteral(";, bound to y in config.cfg line 2"));
+             QStringLiteral(";: y; bound to y in config.cfg line 2"));
     // The state shows without colour too: a mark on the key.
     QVERIFY(key("key_F5")->text().endsWith(QStringLiteral("a+c")));
     QCOMPARE(key("key_a")->text(), QStringLiteral("a"));
@@ -100,7 +101,7 @@ class ToolWindowsTest : public QObject {
     pane->setFocus();
     QTest::keyClicks(pane, QStringLiteral("bind k x"));
     QTRY_COMPARE(key("key_k")->accessibleName(),
-                 QStringLiteral("k, bound to x in config.cfg line 1"));
+                 QStringLiteral("k: x; bound to x in config.cfg line 1"));
   }
 
   void aFindingShowsItsLineSelectedInItsPane() {

@@ -1,0 +1,146 @@
+#include "game/buy_reading.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/catalogue.h"
+#include "game/console.h"
+
+namespace vornix::catalogue {
+namespace {
+
+std::string asItStands(std::string_view entry) {
+  return std::string(entry);
+}
+
+// How each table's entries read as a purchase.
+struct Table {
+  std::span<const Purchase> (*purchases)();
+  std::string (*name)(std::string_view entry);
+};
+
+const std::array kTables = {
+    Table{weapons, asItStands},
+    Table{pistols, asItStands},
+    Table{ammunition, asItStands},
+    Table{armour,
+          [](std::string_view entry) {
+            return entry == kArmourBoth ? std::string("Kevlar Vest & Helmet, Kevlar Vest")
+                                        : std::string(entry);
+          }},
+    Table{flashbangs,
+          [](std::string_view entry) {
+            return std::string(entry) + (entry == "1" ? " flashbang" : " flashbangs");
+          }},
+    Table{grenades,
+          [](std::string_view entry) { return std::string(entry) + " high-explosive grenade"; }},
+    Table{kits, [](std::string_view /*entry*/) { return std::string("a defuse kit"); }},
+};
+
+struct Entry {
+  std::vector<std::string> commands;  // the fragment, command by command
+  const Purchase* purchase = nullptr;
+  const Table* table = nullptr;
+};
+
+std::vector<std::string> commandsOf(std::string_view fragment) {
+  std::vector<std::string> commands;
+  console::CommandReader reader(fragment);
+  console::Command command;
+  while (reader.next(command)) {
+    commands.push_back(console::joinedTokens(command, 0));
+  }
+  return commands;
+}
+
+// Every purchase, the longest fragments first: two flashbangs and both pieces of armour start as
+// one flashbang and one piece do.
+const std::vector<Entry>& entries() {
+  static const std::vector<Entry> all = [] {
+    std::vector<Entry> made;
+    for (const Table& table : kTables) {
+      for (const Purchase& purchase : table.purchases()) {
+        made.push_back(Entry{commandsOf(purchase.fragment), &purchase, &table});
+      }
+    }
+    std::stable_sort(made.begin(), made.end(), [](const Entry& a, const Entry& b) {
+      return a.commands.size() > b.commands.size();
+    });
+    return made;
+  }();
+  return all;
+}
+
+// Pauses, the weapon put away, and the menu closed: they buy nothing.
+bool buysNothing(std::string_view command) {
+  return command == "wait" || command == "slot10" || command == "menuselect 0";
+}
+
+// The clips are priced by the arms bought with them.
+int clipsPrice(std::string_view entry, const Purchase* weapon, const Purchase* pistol) {
+  const int primary = weapon != nullptr ? weapon->ammunitionPrice : 0;
+  const int secondary = pistol != nullptr ? pistol->ammunitionPrice : 0;
+  if (entry == kFillPrimary) {
+    return primary;
+  }
+  return entry == kFillSecondary ? secondary : primary + secondary;
+}
+
+}  // namespace
+
+bool isBuyMenuCommand(std::string_view command) {
+  return command == "buy" || command.starts_with("menuselect ") || buysNothing(command);
+}
+
+std::optional<BuyReading> readBuys(std::span<const std::string> commands) {
+  std::vector<std::string_view> buying;
+  for (const std::string& command : commands) {
+    if (!buysNothing(command)) {
+      buying.emplace_back(command);
+    }
+  }
+  std::vector<const Entry*> bought;
+  for (std::size_t at = 0; at < buying.size();) {
+    const auto matches = [&](const Entry& entry) {
+      return entry.commands.size() <= buying.size() - at &&
+             std::equal(entry.commands.begin(), entry.commands.end(),
+                        buying.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    const auto entry = std::find_if(entries().begin(), entries().end(), matches);
+    if (entry == entries().end()) {
+      return std::nullopt;
+    }
+    bought.push_back(&*entry);
+    at += entry->commands.size();
+  }
+  if (bought.empty()) {
+    return std::nullopt;
+  }
+  const Purchase* weapon = nullptr;
+  const Purchase* pistol = nullptr;
+  for (const Entry* entry : bought) {
+    if (entry->table->purchases == weapons) {
+      weapon = entry->purchase;
+    } else if (entry->table->purchases == pistols) {
+      pistol = entry->purchase;
+    }
+  }
+  BuyReading reading;
+  for (const Entry* entry : bought) {
+    reading.items.push_back(entry->table->name(entry->purchase->entry));
+    reading.price += entry->table->purchases == ammunition
+                         ? clipsPrice(entry->purchase->entry, weapon, pistol)
+                         : entry->purchase->price;
+  }
+  return reading;
+}
+
+std::string writeDollars(int dollars) {
+  std::string digits = std::to_string(dollars);
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+    digits.insert(static_cast<std::size_t>(at), ",");
+  }
+  return "$" + digits;
+}
+
+}  // namespace vornix::catalogue

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Buy-menu commands read back as what they buy: the same catalogue the composer writes from.
+namespace vornix::catalogue {
+
+struct BuyReading {
+  std::vector<std::string> items;  // as a player names them, in the order bought
+  int price = 0;                   // in game dollars, as the composer's window totals it
+};
+
+// What a run of `buy`, `menuselect N`, `wait` and `slot10` commands buys, each command as its
+// words joined with single blanks; nullopt when the numbers match no buy menu's entries.
+[[nodiscard]] std::optional<BuyReading> readBuys(std::span<const std::string> commands);
+
+// Whether the command is one of a buy-menu run.
+[[nodiscard]] bool isBuyMenuCommand(std::string_view command);
+
+// "$1,950".
+[[nodiscard]] std::string writeDollars(int dollars);
+
+}  // namespace vornix::catalogue
