@@ -135,6 +135,27 @@ std::optional<BuyReading> readBuys(std::span<const std::string> commands) {
   return reading;
 }
 
+bool leavesAMenuOpen(std::span<const std::string> commands) {
+  std::size_t end = commands.size();
+  while (end > 0 && buysNothing(commands[end - 1])) {
+    --end;
+  }
+  // A menu that the catalogue opens before choosing from it.
+  const auto opensAMenu = [](std::string_view command) {
+    return std::any_of(entries().begin(), entries().end(), [command](const Entry& entry) {
+      return entry.commands.size() >= 3 && entry.commands[1] == command;
+    });
+  };
+  if (end > 0 && commands[end - 1] != "buy" && opensAMenu(commands[end - 1])) {
+    --end;
+  }
+  if (end == 0 || commands[end - 1] != "buy") {
+    return false;
+  }
+  const auto bought = commands.first(end - 1);
+  return std::all_of(bought.begin(), bought.end(), buysNothing) || readBuys(bought).has_value();
+}
+
 std::string writeDollars(int dollars) {
   std::string digits = std::to_string(dollars);
   for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {

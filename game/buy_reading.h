@@ -18,6 +18,10 @@ struct BuyReading {
 // words joined with single blanks; nullopt when the numbers match no buy menu's entries.
 [[nodiscard]] std::optional<BuyReading> readBuys(std::span<const std::string> commands);
 
+// Whether the run buys what it can and ends with the buy menu, or one of its menus, open for the
+// player to choose from: no mistake, though it reads as no purchase.
+[[nodiscard]] bool leavesAMenuOpen(std::span<const std::string> commands);
+
 // Whether the command is one of a buy-menu run.
 [[nodiscard]] bool isBuyMenuCommand(std::string_view command);
 

@@ -33,6 +33,18 @@ constexpr Placeholder kTailWord{
       text += command(finding, reading).tailWord;
     }};
 
+constexpr Placeholder kRunEarly{
+    "word", Subject::Command, Other::None,
+    [](std::string& text, const Finding& finding, const ScriptsReading& reading) {
+      text += command(finding, reading).runEarly;
+    }};
+
+constexpr Placeholder kDefinedOnLine{
+    "number", Subject::Command, Other::None,
+    [](std::string& text, const Finding& finding, const ScriptsReading& reading) {
+      text += std::to_string(command(finding, reading).definedOnLine);
+    }};
+
 constexpr Placeholder kCutLength{
     "number", Subject::Command, Other::None,
     [](std::string& text, const Finding& finding, const ScriptsReading& reading) {
@@ -49,6 +61,24 @@ constexpr Placeholder kDefinedName{
     "name", Subject::Definition, Other::None,
     [](std::string& text, const Finding& finding, const ScriptsReading& reading) {
       text += reading.definitions(finding.script)[finding.subject].name;
+    }};
+
+constexpr Placeholder kBindCommand{
+    "command", Subject::Definition, Other::None,
+    [](std::string& text, const Finding& finding, const ScriptsReading& reading) {
+      text += reading.definitions(finding.script)[finding.subject].body;
+    }};
+
+// What letting go of the key runs first: its command's first word, its + turned into -.
+constexpr Placeholder kRelease{
+    "release", Subject::Definition, Other::None,
+    [](std::string& text, const Finding& finding, const ScriptsReading& reading) {
+      CommandReader reader(reading.definitions(finding.script)[finding.subject].body);
+      Command first;
+      if (reader.next(first) && !first.tokens.empty()) {
+        text += '-';
+        text += first.tokens.front().text.substr(1);
+      }
     }};
 
 constexpr Placeholder kRun{
@@ -175,6 +205,17 @@ constexpr std::array kKinds = {
         .limit = kCommandBufferSize,
     },
     FindingKind{
+        .flaw = Flaw::RunBeforeDefined,
+        .severity = Severity::Warning,
+        .reads = Reads::ItsScript,
+        .subject = Subject::Command,
+        .other = Other::None,
+        .message = "{word} runs here at load, before the script defines it on line {number}: "
+                   "the game does not know it yet",
+        .fills = {kRunEarly, kDefinedOnLine},
+        .help = "an alias run at load before the script defines it",
+    },
+    FindingKind{
         .flaw = Flaw::AliasNamedLikeCommand,
         .severity = Severity::Error,
         .reads = Reads::ItsScript,
@@ -270,6 +311,49 @@ constexpr std::array kKinds = {
         .fills = {kDefinedName, kScriptThere, kLineThere},
         .help = "an autoexec.cfg bind that config.cfg's unbindall erases, where the game runs "
                 "config.cfg last",
+    },
+    FindingKind{
+        .flaw = Flaw::ReleaseUndefined,
+        .severity = Severity::Warning,
+        .reads = Reads::BothScripts,
+        .subject = Subject::Definition,
+        .other = Other::None,
+        .message = "{name} runs {release} when let go, which no script defines: letting go does "
+                   "nothing",
+        .fills = {kDefinedName, kRelease},
+        .help = "a key bound to +x where no script defines -x",
+    },
+    FindingKind{
+        .flaw = Flaw::PressedAgainOnRelease,
+        .severity = Severity::Warning,
+        .reads = Reads::ItsScript,
+        .subject = Subject::Definition,
+        .other = Other::None,
+        .message = "{name} runs {command}: letting go turns only the first + into -, and runs the "
+                   "other + commands again",
+        .fills = {kDefinedName, kBindCommand},
+        .help = "a bind of several + commands, whose release turns only the first into -",
+    },
+    FindingKind{
+        .flaw = Flaw::RunsEndlessly,
+        .severity = Severity::Error,
+        .reads = Reads::BothScripts,
+        .subject = Subject::Definition,
+        .other = Other::None,
+        .message = "{name} runs an alias that runs itself endlessly, until the game's command "
+                   "buffer overflows",
+        .fills = {kDefinedName},
+        .help = "a key that runs an alias that runs itself endlessly",
+    },
+    FindingKind{
+        .flaw = Flaw::UnknownPurchases,
+        .severity = Severity::Warning,
+        .reads = Reads::BothScripts,
+        .subject = Subject::Definition,
+        .other = Other::None,
+        .message = "{name} chooses buy-menu numbers that no buy menu of the game has there",
+        .fills = {kDefinedName},
+        .help = "a key whose menuselect numbers match no buy menu",
     },
 };
 

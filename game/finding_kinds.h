@@ -22,6 +22,7 @@ enum class Flaw : std::uint8_t {
   AliasNamedLikeSetting,
   ReadingEnds,
   LineBroken,
+  RunBeforeDefined,
   AliasNamedLikeCommand,
   NoKey,
   RunsNoAlias,
@@ -31,6 +32,10 @@ enum class Flaw : std::uint8_t {
   AliasInBothScripts,
   KeyInBothScripts,
   UnbindAllErases,
+  ReleaseUndefined,
+  PressedAgainOnRelease,
+  RunsEndlessly,
+  UnknownPurchases,
 };
 
 // Kept small, as a large script has a great many: what it is about is in the reading, and its

@@ -157,32 +157,54 @@ std::optional<std::string_view> radioEntry(std::span<const PlayedCommand> comman
   return std::nullopt;
 }
 
+// A stretch of a press's commands that reads as one thing.
+struct Stretch {
+  std::size_t length = 1;  // a buy-menu run is one, read or not
+  std::optional<std::string_view> radio{};
+  std::optional<catalogue::BuyReading> buys{};
+  bool unknownPurchases = false;  // buy and menu numbers that match no buy menu
+};
+
+Stretch stretchAt(std::span<const PlayedCommand> commands) {
+  if (const auto radio = radioEntry(commands)) {
+    return Stretch{.length = 2, .radio = radio};
+  }
+  if (!catalogue::isBuyMenuCommand(commands.front().words)) {
+    return {};
+  }
+  std::vector<std::string> run;
+  for (const PlayedCommand& command : commands) {
+    if (!catalogue::isBuyMenuCommand(command.words)) {
+      break;
+    }
+    run.push_back(command.words);
+  }
+  if (auto buys = catalogue::readBuys(run)) {
+    return Stretch{.length = run.size(), .buys = std::move(buys)};
+  }
+  return Stretch{.length = run.size(), .unknownPurchases = !catalogue::leavesAMenuOpen(run)};
+}
+
 // What a press's commands mean, one phrase each; a run of buy-menu commands is one phrase.
 std::vector<std::string> meaningOf(std::span<const PlayedCommand> commands, bool held) {
   std::vector<std::string> phrases;
   for (std::size_t at = 0; at < commands.size();) {
     const PlayedCommand& command = commands[at];
     const std::string_view head = headOf(command.words);
-    if (const auto radio = radioEntry(commands.subspan(at))) {
-      phrases.push_back("radio \"" + std::string(*radio) + "\"");
-      at += 2;
+    const Stretch stretch = stretchAt(commands.subspan(at));
+    if (stretch.radio) {
+      phrases.push_back("radio \"" + std::string(*stretch.radio) + "\"");
+      at += stretch.length;
       continue;
     }
-    if (catalogue::isBuyMenuCommand(command.words)) {
-      std::size_t end = at;
-      std::vector<std::string> run;
-      while (end < commands.size() && catalogue::isBuyMenuCommand(commands[end].words)) {
-        run.push_back(commands[end++].words);
+    if (stretch.buys) {
+      std::string phrase = "buys ";
+      for (std::size_t i = 0; i < stretch.buys->items.size(); ++i) {
+        phrase += (i > 0 ? ", " : "") + stretch.buys->items[i];
       }
-      if (const auto buys = catalogue::readBuys(run)) {
-        std::string phrase = "buys ";
-        for (std::size_t i = 0; i < buys->items.size(); ++i) {
-          phrase += (i > 0 ? ", " : "") + buys->items[i];
-        }
-        phrases.push_back(phrase + " (" + catalogue::writeDollars(buys->price) + ")");
-        at = end;
-        continue;
-      }
+      phrases.push_back(phrase + " (" + catalogue::writeDollars(stretch.buys->price) + ")");
+      at += stretch.length;
+      continue;
     }
     ++at;
     if (equalsIgnoringCase(head, "say") || equalsIgnoringCase(head, "say_team")) {
@@ -277,6 +299,34 @@ std::string describePlay(const KeyPlay& play) {
     text += " (an alias runs itself endlessly)";
   }
   return text;
+}
+
+bool runsUnknownPurchases(const KeyPlay& play) {
+  return std::any_of(play.presses.begin(), play.presses.end(), [](const Press& press) {
+    const std::span<const PlayedCommand> down = press.down;
+    for (std::size_t at = 0; at < down.size();) {
+      const Stretch stretch = stretchAt(down.subspan(at));
+      if (stretch.unknownPurchases) {
+        return true;
+      }
+      at += stretch.length;
+    }
+    return false;
+  });
+}
+
+bool pressesAgainOnRelease(std::string_view command) {
+  CommandReader reader(command);
+  Command each;
+  std::optional<bool> held;  // whether the first command starts with +
+  while (reader.next(each)) {
+    const bool plus = !each.tokens.empty() && each.tokens.front().text.starts_with('+');
+    if (held && *held && plus) {
+      return true;
+    }
+    held = held.value_or(plus);
+  }
+  return false;
 }
 
 std::string describeKey(const KeyUse* use, const AliasesInForce& aliases) {

@@ -56,6 +56,13 @@ class AliasesInForce {
 // "1st press duck on, 2nd press duck off".
 [[nodiscard]] std::string describePlay(const KeyPlay& play);
 
+// Whether a press runs buy-menu numbers that no buy menu has at that point.
+[[nodiscard]] bool runsUnknownPurchases(const KeyPlay& play);
+
+// Whether letting go of a key bound to the command presses some of it again: only its first +
+// turns into -.
+[[nodiscard]] bool pressesAgainOnRelease(std::string_view command);
+
 // What the key does, then where it is bound: "buys AK-47 ($2,500); bound to buyak in config.cfg
 // line 3", or "free".
 [[nodiscard]] std::string describeKey(const KeyUse* use, const AliasesInForce& aliases);

@@ -73,10 +73,12 @@ std::string selectorTextFor(std::string_view key) {
 std::map<std::string, KeyUse> keyUses(const ScriptsReading& reading) {
   std::map<std::string, KeyUse> uses;
   for (const Script script : kScripts) {
-    for (const ScriptDefinition& bind : reading.definitions(script)) {
+    const auto definitions = reading.definitions(script);
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+      const ScriptDefinition& bind = definitions[i];
       if (bind.kind == Kind::Bind && !bind.key.empty() && !bind.freed) {
         uses[std::string(bind.key)].binds.push_back(
-            BindSite{script, bind.line, bind.body, bind.nested});
+            BindSite{script, bind.line, bind.body, bind.nested, i});
       }
     }
   }

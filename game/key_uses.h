@@ -14,8 +14,9 @@ namespace vornix::console {
 struct BindSite {
   Script script = Script::Config;
   std::size_t line = 1;
-  std::string_view command;  // what the key runs, in the script's text
-  bool nested = false;       // inside an alias body or another bind: counts once that runs
+  std::string_view command;    // what the key runs, in the script's text
+  bool nested = false;         // inside an alias body or another bind: counts once that runs
+  std::size_t definition = 0;  // the bind's index among its script's definitions
 };
 
 enum class KeyState {

@@ -10,6 +10,8 @@
 #include "game/console.h"
 #include "game/folded_names.h"
 #include "game/game_names.h"
+#include "game/key_play.h"
+#include "game/key_uses.h"
 #include "game/vocabulary.h"
 
 namespace vornix::console {
@@ -101,12 +103,13 @@ class Checker {
   // its commands come first, then those of each definition in turn, then the repeated alias names
   // and then the repeated keys, each by name.
   std::vector<Finding> run() {
-    std::array<std::vector<Finding>, 4> lists;
-    auto& [commands, definitions, aliases, keys] = lists;
+    std::array<std::vector<Finding>, 5> lists;
+    auto& [commands, definitions, aliases, keys, plays] = lists;
     for (const Script script : kScripts) {
       checkCommands(script, commands);
       checkDefinitions(script, definitions);
     }
+    plays = checkPlays();
     aliases = repeats(aliasSites_, aliases_.size(), Kind::Alias);
     orderEachLineByName(aliases, [this](const Finding& a, const Finding& b) {
       return foldedLess(definition(a).name, definition(b).name);
@@ -166,6 +169,9 @@ class Checker {
       }
       if (command.brokenLine) {
         add(Flaw::LineBroken);
+      }
+      if (!command.runEarly.empty()) {
+        add(Flaw::RunBeforeDefined);
       }
     }
   }
@@ -228,6 +234,33 @@ class Checker {
       return std::nullopt;
     }
     return static_cast<std::size_t>(unbindAll - definitions.begin());
+  }
+
+  // What each key does when pressed and let go, by the bind that wins.
+  [[nodiscard]] std::vector<Finding> checkPlays() const {
+    const AliasesInForce aliases(reading_);
+    std::vector<Finding> found;
+    for (const auto& [key, use] : keyUses(reading_)) {
+      const BindSite& bind = *use.winner();
+      const KeyPlay play = playOf(bind.command, aliases);
+      const auto add = [&](Flaw flaw) {
+        found.push_back({bind.line, bind.definition, 0, bind.script, flaw});
+      };
+      if (!play.undefinedRelease.empty()) {
+        add(Flaw::ReleaseUndefined);
+      }
+      if (pressesAgainOnRelease(bind.command)) {
+        add(Flaw::PressedAgainOnRelease);
+      }
+      if (play.loops) {
+        add(Flaw::RunsEndlessly);
+      }
+      if (runsUnknownPurchases(play)) {
+        add(Flaw::UnknownPurchases);
+      }
+    }
+    std::stable_sort(found.begin(), found.end(), lineBefore);
+    return found;
   }
 
   // A name or key that the top level of the scripts defines more than once: each definition but

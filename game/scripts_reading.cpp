@@ -58,6 +58,7 @@ class ScriptsReading::PartReader {
     noteWhereReadingEnds();
     noteBrokenLines();
     noteFreedKeys();
+    noteRunsBeforeDefinitions();
     // A bind's runs come in the order of its text, with those of binds nested in it among them.
     std::stable_sort(part_.runs.begin(), part_.runs.end(),
                      [](const BindRun& a, const BindRun& b) { return a.bind < b.bind; });
@@ -79,7 +80,11 @@ class ScriptsReading::PartReader {
     if (head.empty() || isCommandBeforeAliases(head)) {
       return;
     }
-    if (const auto alias = aliasNumbers_.numberOf(head); alias && depth < kMaxRunDepth) {
+    const auto alias = aliasNumbers_.numberOf(head);
+    if (!alias && depth == 0 && !kindOfWord(head)) {
+      unknownRuns_.push_back(UnknownRun{head, line});
+    }
+    if (alias && depth < kMaxRunDepth) {
       CommandReader body(aliasBodies_[*alias], line);
       Command run;
       while (runAtLoad_ < kMaxCommandsRunAtLoad && body.next(run)) {
@@ -106,7 +111,10 @@ class ScriptsReading::PartReader {
                          kind, nested});
     if (kind == Kind::Alias && !nested) {
       const std::size_t number = aliasNumbers_.add(definition->name);
-      aliasBodies_.resize(std::max(aliasBodies_.size(), number + 1));
+      if (number == aliasBodies_.size()) {
+        aliasBodies_.emplace_back();
+        aliasFirstLines_.push_back(definition->line);
+      }
       aliasBodies_[number] = definition->body;
     }
     CommandReader body(definition->body, definition->line);
@@ -191,11 +199,28 @@ class ScriptsReading::PartReader {
     }
   }
 
+  // Words run at load that only a later line defines as aliases: the game did not know them yet.
+  void noteRunsBeforeDefinitions() {
+    for (const UnknownRun& run : unknownRuns_) {
+      if (const auto alias = aliasNumbers_.numberOf(run.word)) {
+        part_.flawedCommands.push_back(FlawedCommand{
+            .line = run.line, .runEarly = run.word, .definedOnLine = aliasFirstLines_[*alias]});
+      }
+    }
+  }
+
+  struct UnknownRun {
+    std::string_view word;
+    std::size_t line;
+  };
+
   std::string_view text_;
   Intake intake_;
   Part part_;
   FoldedNames aliasNumbers_;  // the aliases defined at load so far
   std::vector<std::string_view> aliasBodies_;
+  std::vector<std::size_t> aliasFirstLines_;
+  std::vector<UnknownRun> unknownRuns_;  // words run at load that nothing defined yet
   std::size_t runAtLoad_ = 0;
 };
 

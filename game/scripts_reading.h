@@ -31,6 +31,8 @@ struct FlawedCommand {
   std::string_view longAliasName{};  // an alias name the game refuses for its length
   std::string_view settingName{};    // an alias name the game refuses as a setting's
   std::string_view tailWord{};       // what the rest of a cut command runs, on its own
+  std::string_view runEarly{};       // an alias run at load before the script defines it
+  std::size_t definedOnLine = 0;     // where it defines it
   bool quoteUnterminated = false;
   bool nul = false;         // a NUL byte, where the game stops reading
   bool brokenLine = false;  // a line that a TAB or a character beyond ASCII breaks in two

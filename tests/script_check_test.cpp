@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,10 @@ struct Shown {
   bool operator==(const Shown&) const = default;
 };
 
+void PrintTo(const Shown& shown, std::ostream* out) {
+  *out << scriptName(shown.script) << ":" << shown.line << ": " << shown.message;
+}
+
 struct CheckCase {
   std::string_view name;
   std::string autoexec;
@@ -217,6 +222,36 @@ INSTANTIATE_TEST_SUITE_P(
                     "one word"},
                    brokenLine(4),
                    brokenLine(5)}},
+        // What a key does when pressed and let go.
+        CheckCase{
+            "AKeyWhoseReleaseNoScriptDefines",
+            "alias +x +duck\nbind c +x\n",
+            "",
+            {{kA, 2, "c runs -x when let go, which no script defines: letting go does nothing"}}},
+        CheckCase{"SeveralPlusCommandsInOneBind",
+                  "",
+                  "bind k \"+attack; +duck\"\n",
+                  {{kC, 1,
+                    "k runs +attack; +duck: letting go turns only the first + into -, and runs "
+                    "the other + commands again"}}},
+        CheckCase{"AnAliasThatRunsItselfEndlessly",
+                  "alias a b\nalias b a\nbind k a\n",
+                  "",
+                  {{kA, 3,
+                    "k runs an alias that runs itself endlessly, until the game's command buffer "
+                    "overflows"}}},
+        CheckCase{
+            "BuyMenuNumbersNoMenuHas",
+            "bind F4 \"buy; menuselect 9\"\nbind F5 buy\nbind F6 \"buy; menuselect 4\"\nbind F7 "
+            "\"buy; menuselect 4; menuselect 1; buy; menuselect 8\"\n",
+            "",
+            {{kA, 1, "F4 chooses buy-menu numbers that no buy menu of the game has there"}}},
+        CheckCase{"AnAliasRunAtLoadBeforeItIsDefined",
+                  "setup\nalias setup \"bind F5 +jump\"\n",
+                  "",
+                  {{kA, 1,
+                    "setup runs here at load, before the script defines it on line 2: the game "
+                    "does not know it yet"}}},
         CheckCase{"ABindOfNoKey",
                   "",
                   "bind \"A\" \"+jump\"\nbind F13 \"+jump\"\n",
@@ -245,12 +280,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {kC, 2,
                     "alias S1 is defined in autoexec.cfg too, on line 1: whichever script the "
                     "game runs last wins"}}},
-        CheckCase{"ABindOfAnUndefinedAlias",
-                  "alias +z \"bind MOUSE2 -z\"\n",
-                  "bind \"F3\" \"buyak;s1\"\nbind \"F4\" \"+z\"\nbind \"F6\" \"sensitivity 2\"\n",
-                  {{kA, 1, "MOUSE2 runs -z, which no script defines as an alias"},
-                   {kC, 1, "F3 runs buyak, which no script defines as an alias"},
-                   {kC, 1, "F3 runs s1, which no script defines as an alias"}}},
+        CheckCase{
+            "ABindOfAnUndefinedAlias",
+            "alias +z \"bind MOUSE2 -z\"\n",
+            "bind \"F3\" \"buyak;s1\"\nbind \"F4\" \"+z\"\nbind \"F6\" \"sensitivity 2\"\n",
+            {{kA, 1, "MOUSE2 runs -z, which no script defines as an alias"},
+             {kC, 1, "F3 runs buyak, which no script defines as an alias"},
+             {kC, 1, "F3 runs s1, which no script defines as an alias"},
+             {kC, 2, "F4 runs -z when let go, which no script defines: letting go does nothing"}}},
         // Commands of the game, of its server and of its client, and a setting, as players bind
         // them: none of them is an alias that a script forgot.
         CheckCase{"ABindOfTheGamesOwnWords",
