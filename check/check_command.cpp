@@ -1,11 +1,14 @@
 #include "check/check_command.h"
 
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "check/check_arguments.h"
 #include "documents/script_file.h"
+#include "game/finding_column.h"
 #include "game/finding_kinds.h"
 #include "game/script_check.h"
 #include "game/scripts_reading.h"
@@ -14,21 +17,24 @@
 namespace vornix {
 namespace {
 
-constexpr std::string_view kUsage = "usage: vornix-check [--autoexec FILE] [--config FILE]\n";
-
 // Before the finding kinds' lines.
 constexpr std::string_view kAbout =
     "Checks Counter-Strike scripts the way the game reads them and prints every line that the\n"
-    "game reads differently from what it looks like, as FILE:LINE: message. It finds, as an\n"
-    "error where the game ignores or misreads the line and as a warning for a conflict or a\n"
-    "likely mistake:\n";
+    "game reads differently from what it looks like, as FILE:LINE:COLUMN: SEVERITY: message,\n"
+    "the column counted in characters of the line. It finds, as an error where the game ignores\n"
+    "or misreads the line and as a warning for a conflict or a likely mistake:\n";
 
 // After them.
 constexpr std::string_view kArguments =
-    "The autoexec script is the one given with --autoexec, the config script the one given with\n"
-    "--config; at least one is needed, each at most once. With one alone, the findings that\n"
-    "depend on the other are left out, and a line says how many. Exit status: 0 nothing found,\n"
-    "1 findings, 2 a file that cannot be read or wrong arguments.\n";
+    "A FILE named autoexec.cfg or config.cfg, in any folder and letter case, is that script;\n"
+    "--autoexec and --config name the autoexec and the config script whatever their file names,\n"
+    "and with - read it from standard input. At least one script is needed, each at most once.\n"
+    "With one alone, the findings that depend on the other are left out, and a line says how\n"
+    "many. Exit status: 0 nothing found, 1 findings, 2 a file that cannot be read or wrong\n"
+    "arguments.\n";
+
+// Where standard input stands for a file in what is printed.
+constexpr std::string_view kStandardInputName = "<stdin>";
 
 void printHelp(std::ostream& out) {
   constexpr std::size_t kSeverityWidth = 9;
@@ -42,11 +48,19 @@ void printHelp(std::ostream& out) {
 }
 
 struct Input {
-  std::string path;
+  std::string name;  // as printed
   std::string text;  // UTF-8, as the program holds scripts
 };
 
 using Inputs = std::array<std::optional<Input>, 2>;  // autoexec, config
+
+Result<std::string> readStandardInput(std::istream& in) {
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) {
+    return Result<std::string>::failure("Could not read standard input");
+  }
+  return Result<std::string>::success(std::move(bytes));
+}
 
 // The reading holds a script that was not given as empty, though it is unknown: the other is
 // then checked alone.
@@ -58,51 +72,65 @@ console::OneScriptCheck check(const console::ScriptsReading& reading, const Inpu
                                  inputs[0] ? console::Script::Autoexec : console::Script::Config);
 }
 
+void printFinding(const console::Finding& finding, const console::ScriptsReading& reading,
+                  const Input& input, TerminalEncoding encoding, std::ostream& out) {
+  const std::string message = messageOf(finding, reading);
+  out << input.name << ":" << finding.line << ":" << columnOf(finding, reading, input.text) << ": "
+      << console::severityName(console::kindOf(finding.flaw).severity) << ": "
+      << (encoding == TerminalEncoding::Utf8 ? message : utf8ToLatin1(message)) << "\n";
+}
+
 }  // namespace
 
-int runCheckCommand(std::span<const std::string_view> arguments, std::ostream& out,
-                    std::ostream& err) {
-  Inputs inputs;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view option = arguments[i];
-    if (option == "--help" || option == "-h") {
-      printHelp(out);
-      return 0;
+TerminalEncoding terminalEncodingOf(std::string_view codeset) {
+  return console::equalsIgnoringCase(codeset, "UTF-8") ||
+                 console::equalsIgnoringCase(codeset, "UTF8")
+             ? TerminalEncoding::Utf8
+             : TerminalEncoding::Latin1;
+}
+
+int runCheckCommand(std::span<const std::string_view> arguments, std::istream& in,
+                    std::ostream& out, std::ostream& err, TerminalEncoding encoding) {
+  const Result<CheckRequest> request = readArguments(arguments);
+  if (request.failed()) {
+    if (!request.reason().empty()) {
+      err << "vornix-check: " << request.reason() << "\n";
     }
-    const bool autoexec = option == "--autoexec";
-    if ((!autoexec && option != "--config") || i + 1 == arguments.size()) {
-      err << kUsage;
-      return 2;
-    }
-    auto& input = inputs[autoexec ? 0 : 1];
-    // Neither of two files is the one meant more than the other.
-    if (input) {
-      err << "vornix-check: " << option << " is given twice\n" << kUsage;
-      return 2;
-    }
-    input = Input{std::string(arguments[++i]), {}};
-  }
-  if (!inputs[0] && !inputs[1]) {
     err << kUsage;
     return 2;
   }
-  for (auto& input : inputs) {
-    if (!input) {
+  switch (request.value().action) {
+    case CheckRequest::Action::Help:
+      printHelp(out);
+      return 0;
+    case CheckRequest::Action::Version:
+      out << "vornix-check " << VORNIX_VERSION << "\n";
+      return 0;
+    case CheckRequest::Action::Check:
+      break;
+  }
+  Inputs inputs;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    const auto& source = request.value().scripts[i];
+    if (!source) {
       continue;
     }
-    const Result<std::string> read = readScriptFile(input->path);
+    const bool standardInput = source->path == kStandardInput;
+    const Result<std::string> read =
+        standardInput ? readStandardInput(in) : readScriptFile(source->path);
     if (read.failed()) {
       err << "vornix-check: " << read.reason() << "\n";
       return 2;
     }
-    input->text = latin1ToUtf8(read.value());
+    inputs[i] = Input{standardInput ? std::string(kStandardInputName) : source->path,
+                      latin1ToUtf8(read.value())};
   }
   const console::ScriptsReading reading(inputs[0] ? inputs[0]->text : std::string_view(),
                                         inputs[1] ? inputs[1]->text : std::string_view());
   const auto [findings, leftOut] = check(reading, inputs);
   for (const console::Finding& finding : findings) {
-    const auto& input = inputs[finding.script == console::Script::Autoexec ? 0 : 1];
-    out << input->path << ":" << finding.line << ": " << messageOf(finding, reading) << "\n";
+    printFinding(finding, reading, *inputs[static_cast<std::size_t>(finding.script)], encoding,
+                 out);
   }
   if (leftOut > 0) {
     out << "vornix-check: "

@@ -127,10 +127,13 @@ class ScriptsReading::PartReader {
   }
 
   void noteFlaws(const Command& command) {
+    const auto blanks = static_cast<std::size_t>(
+        std::find_if_not(command.text.begin(), command.text.end(), isBlank) - command.text.begin());
     FlawedCommand flawed{.line = command.line,
                          .cutLength = command.isCut() ? command.length : 0,
                          .lostTokenLength = command.lostTokenLength,
-                         .quoteUnterminated = command.quoteUnterminated};
+                         .quoteUnterminated = command.quoteUnterminated,
+                         .offset = command.offset + blanks};
     if (kindOf(command) == Kind::Alias && command.tokens.size() >= 2) {
       const std::string_view name = command.tokens[1].text;
       if (lengthOf(name) > kMaxAliasNameLength) {
@@ -153,8 +156,8 @@ class ScriptsReading::PartReader {
     if (end < text_.size()) {
       const auto lineBreaks =
           std::count(text_.begin(), text_.begin() + static_cast<long>(end), '\n');
-      part_.flawedCommands.push_back(
-          FlawedCommand{.line = static_cast<std::size_t>(lineBreaks) + 1, .nul = true});
+      part_.flawedCommands.push_back(FlawedCommand{
+          .line = static_cast<std::size_t>(lineBreaks) + 1, .nul = true, .offset = end});
     }
   }
 
@@ -171,7 +174,8 @@ class ScriptsReading::PartReader {
       const std::string_view content = text.substr(begin, newline - begin);
       if (std::any_of(content.begin(), content.end(), breaksLineWhenReadLineByLine) &&
           tokensOf(content, Intake::LineByLine) != tokensOf(content, Intake::Whole)) {
-        part_.flawedCommands.push_back(FlawedCommand{.line = line, .brokenLine = true});
+        part_.flawedCommands.push_back(
+            FlawedCommand{.line = line, .brokenLine = true, .offset = begin});
       }
       begin = newline + 1;
     }

@@ -36,6 +36,8 @@ struct FlawedCommand {
   bool quoteUnterminated = false;
   bool nul = false;         // a NUL byte, where the game stops reading
   bool brokenLine = false;  // a line that a TAB or a character beyond ASCII breaks in two
+  // Where it starts in the script's text: the command's first word, the NUL, the broken line.
+  std::size_t offset = 0;
 };
 
 // A definition as console::definitions() gives it. Its name and body lie in the script's text,

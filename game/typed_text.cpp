@@ -28,6 +28,8 @@ constexpr Forbidden kDoubleQuote{[](char c) { return c == '"'; }, "a double quot
 constexpr Forbidden kSemicolon{[](char c) { return c == ';'; }, "a semicolon"};
 constexpr Forbidden kLineBreak{isLineBreak, "a line break"};
 constexpr Forbidden kSingleToken{console::isSingleCharacterToken, "any of { } ( ) ' , :"};
+// The game stops reading a script at a NUL: nothing after it would run.
+constexpr Forbidden kNul{[](char c) { return c == '\0'; }, "a NUL character"};
 
 template <std::size_t N>
 Result<void> refuseForbidden(std::string_view field, std::string_view text,
@@ -120,8 +122,8 @@ Result<void> checkChatMessage(std::string_view message) {
   if (Result<void> refusal = refuseUnencodable("chat message", message); refusal.failed()) {
     return refusal;
   }
-  if (Result<void> refusal = refuseForbidden("chat message", message,
-                                             std::array{kDoubleQuote, kSemicolon, kLineBreak});
+  if (Result<void> refusal = refuseForbidden(
+          "chat message", message, std::array{kDoubleQuote, kSemicolon, kLineBreak, kNul});
       refusal.failed()) {
     return refusal;
   }

@@ -91,6 +91,18 @@ row "4 idle memory, vs a window of the same widget kinds (MiB)" \
 pane_row memory_holding_file_mib "5 memory holding 64 MiB, vs QPlainTextEdit (MiB)" 1.3
 pane_row memory_scroll_bar_on_mib "5 the same, vs QPlainTextEdit, scroll bar always on" 1.3
 
+# vornix-check from outside on the 64 MiB script, against a program that only reads the file whole
+# once: the best of five wall times, and the median of the peak resident memory as the kernel
+# accounts it, against the file's size.
+"$bin/run_figures" 5 build/bench/check/vornix-check --autoexec "$data/script64.cfg" \
+  >"$data/check" 2>>"$log"
+"$bin/run_figures" 5 "$bin/read_once" "$data/script64.cfg" >"$data/read_once" 2>>"$log"
+row "7 vornix-check, 64 MiB, vs reading the file once" "$(field check wall_ms 2)" \
+  "$(field read_once wall_ms 2)" 2.0
+script_kib=$(($(stat -c %s "$data/script64.cfg") / 1024))
+row "7 vornix-check peak memory, 64 MiB, vs the file's size (MiB)" \
+  "$(field check peak_rss_kib 2 | mib)" "$(echo "$script_kib" | mib)" 2.0
+
 printf '\n%-58s %10s %10s %7s  %s\n' goal ours reference ratio result
 for line in "${rows[@]}"; do
   IFS='|' read -r goal ours reference ratio result <<<"$line"

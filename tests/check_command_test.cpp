@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -22,10 +23,16 @@ struct Outcome {
   std::string err;
 };
 
-Outcome run(std::vector<std::string_view> arguments) {
+constexpr std::string_view kUsage =
+    "usage: vornix-check [--autoexec FILE] [--config FILE] [FILE]...\n"
+    "       vornix-check --help | --version\n";
+
+Outcome run(std::vector<std::string_view> arguments, const std::string& input = "",
+            TerminalEncoding encoding = TerminalEncoding::Utf8) {
+  std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  const int status = runCheckCommand(arguments, out, err);
+  const int status = runCheckCommand(arguments, in, out, err, encoding);
   return Outcome{status, out.str(), err.str()};
 }
 
@@ -40,17 +47,69 @@ class CheckCommand : public ::testing::Test {
   TempFolder folder;
 };
 
-TEST_F(CheckCommand, PrintsEachFindingWithItsFileAndLineThenASummary) {
+TEST_F(CheckCommand, PrintsEachFindingAsALinterDoesThenASummary) {
   // Latin-1 bytes as the game's scripts hold them: the é is one character.
   const std::string autoexec =
-      write("autoexec.cfg", "// \xE9t\xE9\r\nalias s1 a\r\nalias s1 b\r\n");
+      write("autoexec.cfg", "// \xE9t\xE9\r\n\xE9; alias s1 a\r\nalias s1 b\r\n");
   const std::string config = write("config.cfg", "bind \"w\" \"+forward\"\nbind \"k\" \"say hi\n");
   const Outcome r = run({"--config", config, "--autoexec", autoexec});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, autoexec + ":2: alias s1 is defined again on line 3, which wins\n" + config +
-                       ":2: a double quote is never closed: the game reads the rest of the "
-                       "command as one word\nvornix-check: 2 findings\n");
+  EXPECT_EQ(r.out, autoexec + ":2:10: warning: alias s1 is defined again on line 3, which wins\n" +
+                       config +
+                       ":2:1: error: a double quote is never closed: the game reads the rest of "
+                       "the command as one word\nvornix-check: 2 findings\n");
   EXPECT_EQ(r.err, "");
+}
+
+// A name from a script shows as the terminal shows its characters.
+TEST_F(CheckCommand, PrintsNamesInTheTerminalsEncoding) {
+  const std::string config = write("config.cfg", "bind F3 achet\xE9\n");
+  const auto printed = [&config](std::string_view name) {
+    return config + ":1:6: warning: F3 runs " + std::string(name) +
+           ", which no script defines as an alias\nvornix-check: 1 finding\n";
+  };
+  for (const auto& [encoding, name] : {std::pair{TerminalEncoding::Utf8, "achet\u00e9"},
+                                       std::pair{TerminalEncoding::Latin1, "achet\xE9"}}) {
+    const Outcome r = run({"--autoexec", write("autoexec.cfg", ""), config}, "", encoding);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, printed(name));
+  }
+}
+
+TEST(TerminalEncoding, IsUtf8OnlyForAUtf8CharacterSet) {
+  for (const auto& [codeset, encoding] :
+       {std::pair{"UTF-8", TerminalEncoding::Utf8}, std::pair{"utf8", TerminalEncoding::Utf8},
+        std::pair{"ISO-8859-1", TerminalEncoding::Latin1},
+        std::pair{"ANSI_X3.4-1968", TerminalEncoding::Latin1}}) {
+    EXPECT_EQ(terminalEncodingOf(codeset), encoding) << codeset;
+  }
+}
+
+// Editors and hooks hand over the file as they found it, or the text of an unsaved buffer.
+TEST_F(CheckCommand, TakesScriptsByTheirFileNamesOrFromStandardInput) {
+  std::filesystem::create_directory(folder.file("sub"));
+  const std::string autoexec = write("sub/AutoExec.CFG", "alias s1 a\nalias s1 b\n");
+  const std::string config = write("Config.cfg", "bind k s1\nbind k s2\n");
+  const std::string autoexecFinding =
+      autoexec + ":1:7: warning: alias s1 is defined again on line 2, which wins\n";
+  const std::string configFinding = ":1:6: warning: k is bound again on line 2, which wins\n";
+  const std::string undefined = ":2:6: warning: k runs s2, which no script defines as an alias\n";
+  const Outcome both = run({config, autoexec});
+  EXPECT_EQ(both.out, autoexecFinding + config + configFinding + config + undefined +
+                          "vornix-check: 3 findings\n");
+  const Outcome piped = run({autoexec, "--config", "-"}, "bind k s1\nbind k s2\n");
+  EXPECT_EQ(piped.out, autoexecFinding + "<stdin>" + configFinding + "<stdin>" + undefined +
+                           "vornix-check: 3 findings\n");
+  for (const Outcome& r : {both, piped}) {
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST_F(CheckCommand, PrintsItsVersion) {
+  const Outcome r = run({"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "vornix-check " VORNIX_VERSION "\n");
 }
 
 TEST_F(CheckCommand, ExitsZeroWhenNothingIsFound) {
@@ -68,31 +127,44 @@ TEST_F(CheckCommand, ExitsTwoWithTheReasonForAFileItCannotRead) {
 }
 
 TEST_F(CheckCommand, ExitsTwoWithTheUsageForWrongArguments) {
-  for (const auto& arguments : std::vector<std::vector<std::string_view>>{
-           {}, {"--config"}, {"config.cfg"}, {"--verbose", "x"}}) {
+  for (const auto& arguments :
+       std::vector<std::vector<std::string_view>>{{}, {"--config"}, {"--verbose", "config.cfg"}}) {
     const Outcome r = run(arguments);
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "usage: vornix-check [--autoexec FILE] [--config FILE]\n");
+    EXPECT_EQ(r.err, kUsage);
   }
   const Outcome help = run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("a bind that runs an alias no script defines"), std::string::npos);
 }
 
-TEST_F(CheckCommand, ExitsTwoForAnOptionGivenTwice) {
+TEST_F(CheckCommand, ExitsTwoForAScriptGivenTwiceOrAFileItCannotPlace) {
   const std::string autoexec = write("autoexec.cfg", "alias s1 a\n");
   const std::string config = write("config.cfg", "bind k s1\n");
-  for (const auto& [arguments, option] :
-       std::vector<std::pair<std::vector<std::string_view>, std::string_view>>{
-           {{"--autoexec", autoexec, "--autoexec", autoexec}, "--autoexec"},
-           {{"--config", config, "--autoexec", autoexec, "--config", autoexec}, "--config"},
-           {{"--config", config, "--config", folder.file("missing.cfg")}, "--config"}}) {
+  const std::string other = write("binds.cfg", "bind k s1\n");
+  const std::string missing = folder.file("missing.cfg");
+  const std::string capitals = folder.file("AUTOEXEC.cfg");
+  const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases = {
+      {{"--autoexec", autoexec, "--autoexec", autoexec}, "--autoexec is given twice"},
+      {{"--config", config, "--autoexec", autoexec, "--config", autoexec},
+       "--config is given twice"},
+      {{"--config", config, "--config", missing}, "--config is given twice"},
+      {{config, "--config", other},
+       "two files are given for config.cfg: " + config + " and " + other},
+      {{autoexec, capitals},
+       "two files are given for autoexec.cfg: " + autoexec + " and " + capitals},
+      {{other},
+       other + " is neither autoexec.cfg nor config.cfg: give it with --autoexec "
+               "or --config"},
+      {{"-"},
+       "- reads standard input, which needs --autoexec or --config before it to "
+       "tell which script it is"},
+      {{"--autoexec", "-", "--config", "-"}, "standard input can be read for one script only"}};
+  for (const auto& [arguments, reason] : cases) {
     const Outcome r = run(arguments);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err,
-              "vornix-check: " + std::string(option) +
-                  " is given twice\nusage: vornix-check [--autoexec FILE] [--config FILE]\n");
+    EXPECT_EQ(r.err, "vornix-check: " + reason + "\n" + std::string(kUsage));
   }
 }
 
@@ -106,7 +178,7 @@ TEST_F(CheckCommand, LeavesOutWhatDependsOnAScriptNotGivenAndSaysSo) {
   };
   const std::vector<Case> cases = {
       {"ConfigAlone", std::nullopt, "bind F3 buyak\nbind k +jump\nbind k +duck\n", 1,
-       "$config.cfg:2: k is bound again on line 3, which wins\n"
+       "$config.cfg:2:6: warning: k is bound again on line 3, which wins\n"
        "vornix-check: autoexec.cfg was not read, so 1 finding that depends on it is left out\n"
        "vornix-check: 1 finding\n"},
       {"AutoexecAlone", "alias +z \"bind MOUSE2 -z\"\nalias +y \"bind MOUSE3 -y\"\n", std::nullopt,
@@ -114,7 +186,7 @@ TEST_F(CheckCommand, LeavesOutWhatDependsOnAScriptNotGivenAndSaysSo) {
        "vornix-check: config.cfg was not read, so 2 findings that depend on it are left out\n"
        "vornix-check: nothing found\n"},
       {"BothWithAnEmptyAutoexec", "", "bind F3 buyak\n", 1,
-       "$config.cfg:1: F3 runs buyak, which no script defines as an alias\n"
+       "$config.cfg:1:6: warning: F3 runs buyak, which no script defines as an alias\n"
        "vornix-check: 1 finding\n"},
   };
   for (const Case& c : cases) {

@@ -287,6 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "The chat message cannot contain a semicolon."},
         TypedText{"MessageWithQuoteAndLineBreak", "message", "say \"hi\"\r\nbye",
                   "The chat message cannot contain a double quote or a line break."},
+        TypedText{"MessageWithANul", "message", std::string_view("gg\0wp", 5),
+                  "The chat message cannot contain a NUL character."},
         // What the game would read differently from what was typed.
         TypedText{"AliasWithGameTokens", "alias", "don't(x):y",
                   "The alias name cannot contain any of { } ( ) ' , :."},

@@ -1,11 +1,13 @@
 // Arbitrary sequences of user actions on scripts of arbitrary bytes: no crash, no assertion, the
 // state's rules hold after every action, and every line Insert writes is read by the game as the
-// alias or bind the player meant, with a name and key that no script used before.
+// alias or bind the player meant, with a name and key that no script used before, and saying the
+// chat message whole.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +103,9 @@ struct Intent {
   std::string key;
   std::vector<std::string> aliasCommands;
   std::vector<std::string> bindCommands;  // without Weapons
+  // What the say must say. The blanks before its first word part it from `say` as the blank
+  // after `say` does, so no line can say them: the composer takes them as such.
+  std::optional<std::string> message;
 };
 
 Intent intentOf(const ComposerState& s) {
@@ -126,6 +131,11 @@ Intent intentOf(const ComposerState& s) {
     const auto say =
         vornix::catalogue::findValue(vornix::catalogue::directions(), s.directed_chat.text);
     commands.emplace_back(trimmed(std::string(say.value_or("")) + s.message2.text));
+    std::string_view message = s.message2.text;
+    while (!message.empty() && vornix::console::isBlank(message.front())) {
+      message.remove_prefix(1);
+    }
+    intent.message = message;
   }
   if (radio) {
     appendCommands(
@@ -170,6 +180,44 @@ std::string_view checkLine(std::string_view line, vornix::console::Kind kind, st
   return body;
 }
 
+// What a say or say_team command says, as the game reads it: the command's text from where the
+// first word after `say` starts, or nothing when there is none. nullopt for any other command.
+std::optional<std::string_view> said(const vornix::console::Command& command) {
+  using vornix::console::equalsIgnoringCase;
+  if (command.tokens.empty() || !(equalsIgnoringCase(command.tokens[0].text, "say") ||
+                                  equalsIgnoringCase(command.tokens[0].text, "say_team"))) {
+    return std::nullopt;
+  }
+  if (command.tokens.size() < 2) {
+    return std::string_view();
+  }
+  const vornix::console::Token& first = command.tokens[1];
+  // A quoted word starts at its quote, one before its text.
+  return command.text.substr(first.offset - command.offset - (first.quoted ? 1 : 0));
+}
+
+// The body, as the game runs it, says the message exactly once and whole, or says nothing when
+// there is none.
+void checkSaid(std::string_view body, const std::optional<std::string>& message) {
+  vornix::console::CommandReader reader(body);
+  vornix::console::Command command;
+  std::vector<std::string> messages;
+  while (reader.next(command)) {
+    if (const auto text = said(command)) {
+      messages.emplace_back(*text);
+    }
+  }
+  if (!message) {
+    if (!messages.empty()) {
+      fail("a line that says something without a chat message");
+    }
+    return;
+  }
+  if (messages.size() != 1 || messages.front() != *message) {
+    fail("a chat message that the game does not say as it was typed");
+  }
+}
+
 void checkInsertion(const std::string& autoexecBefore, const std::string& configBefore,
                     const Intent& intent, const vornix::Session& session) {
   using vornix::console::Kind;
@@ -196,8 +244,9 @@ void checkInsertion(const std::string& autoexecBefore, const std::string& config
     if (!autoexec.ends_with(ending)) {
       fail("the old autoexec text was changed");
     }
-    checkLine(std::string_view(autoexec).substr(0, autoexec.size() - ending.size()), Kind::Alias,
-              intent.alias, &intent.aliasCommands);
+    checkSaid(checkLine(std::string_view(autoexec).substr(0, autoexec.size() - ending.size()),
+                        Kind::Alias, intent.alias, &intent.aliasCommands),
+              intent.message);
   }
   std::string_view added = std::string_view(config).substr(configBefore.size());
   if (!configBefore.empty() && !configBefore.ends_with('\n') && !added.starts_with("\r\n")) {
@@ -207,6 +256,9 @@ void checkInsertion(const std::string& autoexecBefore, const std::string& config
       checkLine(added, Kind::Bind, intent.key, weapons ? nullptr : &intent.bindCommands);
   if (weapons && body != intent.alias) {
     fail("the key is not bound to the alias");
+  }
+  if (!weapons) {
+    checkSaid(body, intent.message);
   }
   if (!vornix::console::keyOf(intent.key)) {
     fail("a bind of something that is no key");
