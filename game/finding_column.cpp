@@ -1,5 +1,7 @@
 #include "game/finding_column.h"
 
+#include <functional>
+
 #include "game/console.h"
 
 namespace vornix::console {
@@ -8,7 +10,14 @@ namespace {
 // The byte at which what the finding is about starts.
 std::size_t startOf(const Finding& finding, const ScriptsReading& reading, std::string_view text) {
   if (kindOf(finding.flaw).subject == Subject::Definition) {
-    const std::string_view name = reading.definitions(finding.script)[finding.subject].name;
+    const ScriptDefinition& definition = reading.definitions(finding.script)[finding.subject];
+    const std::string_view name = definition.name;
+    // A name inside a body that the game joined from several words is not in the text: its line
+    // is all there is to point at.
+    const std::less<const char*> before;
+    if (before(name.data(), text.data()) || before(text.data() + text.size(), name.data())) {
+      return lineSpan(text, definition.line).begin;
+    }
     return static_cast<std::size_t>(name.data() - text.data());
   }
   return reading.flawedCommands(finding.script)[finding.subject].offset;

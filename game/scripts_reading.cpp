@@ -207,8 +207,11 @@ class ScriptsReading::PartReader {
   void noteRunsBeforeDefinitions() {
     for (const UnknownRun& run : unknownRuns_) {
       if (const auto alias = aliasNumbers_.numberOf(run.word)) {
-        part_.flawedCommands.push_back(FlawedCommand{
-            .line = run.line, .runEarly = run.word, .definedOnLine = aliasFirstLines_[*alias]});
+        part_.flawedCommands.push_back(
+            FlawedCommand{.line = run.line,
+                          .runEarly = run.word,
+                          .definedOnLine = aliasFirstLines_[*alias],
+                          .offset = static_cast<std::size_t>(run.word.data() - text_.data())});
       }
     }
   }

@@ -45,28 +45,32 @@ TEST_P(FindingColumn, IsTheFirstCharacterOfTheCommandOrOfTheDefinedName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, FindingColumn,
-    ::testing::Values(ColumnCase{"CommandAtTheStartOfALaterLine",
-                                 "bind w +forward\r\n\"open\n",
-                                 {{Flaw::QuoteUnterminated, 2, 1}}},
-                      ColumnCase{"BlanksBeforeTheCommand",
-                                 " \t bind k \"+jump\n",
-                                 {{Flaw::QuoteUnterminated, 1, 4}}},
-                      ColumnCase{"CommandAfterASemicolon",
-                                 "bind k +jump; bind j \"+duck\n",
-                                 {{Flaw::QuoteUnterminated, 1, 15}}},
-                      ColumnCase{"QuotedKey",
-                                 "bind \"k\" +jump\nbind \"k\" +duck\n",
-                                 {{Flaw::KeyBoundAgain, 1, 7}}},
-                      // é is two bytes in memory and one character of the script.
-                      ColumnCase{"NameAfterACharacterBeyondAscii",
-                                 "echo \u00e9t\u00e9; alias s1 +jump\nalias s1 +duck\n",
-                                 {{Flaw::AliasDefinedAgain, 1, 17}}},
-                      ColumnCase{"TheNulThatEndsTheReading",
-                                 std::string("bind w +forward\n  ab\0cd\n", 24),
-                                 {{Flaw::ReadingEnds, 2, 5}}},
-                      ColumnCase{"NameOfADefinitionInsideAnAlias",
-                                 "alias +x \"bind nokey +jump\"\n",
-                                 {{Flaw::NoKey, 1, 16}}}),
+    ::testing::Values(
+        ColumnCase{"CommandAtTheStartOfALaterLine",
+                   "bind w +forward\r\n\"open\n",
+                   {{Flaw::QuoteUnterminated, 2, 1}}},
+        ColumnCase{
+            "BlanksBeforeTheCommand", " \t bind k \"+jump\n", {{Flaw::QuoteUnterminated, 1, 4}}},
+        ColumnCase{"CommandAfterASemicolon",
+                   "bind k +jump; bind j \"+duck\n",
+                   {{Flaw::QuoteUnterminated, 1, 15}}},
+        ColumnCase{
+            "QuotedKey", "bind \"k\" +jump\nbind \"k\" +duck\n", {{Flaw::KeyBoundAgain, 1, 7}}},
+        // é is two bytes in memory and one character of the script.
+        ColumnCase{"NameAfterACharacterBeyondAscii",
+                   "echo \u00e9t\u00e9; alias s1 +jump\nalias s1 +duck\n",
+                   {{Flaw::AliasDefinedAgain, 1, 17}}},
+        ColumnCase{"TheNulThatEndsTheReading",
+                   std::string("bind w +forward\n  ab\0cd\n", 24),
+                   {{Flaw::ReadingEnds, 2, 5}}},
+        ColumnCase{"NameOfADefinitionInsideAnAlias",
+                   "alias +x \"bind nokey +jump\"\n",
+                   {{Flaw::NoKey, 1, 16}}},
+        // A body of several words is joined: only its line is known.
+        ColumnCase{"NameInsideAJoinedBody", "  alias x bind nokey +jump\n", {{Flaw::NoKey, 1, 1}}},
+        ColumnCase{"AnAliasRunBeforeItIsDefined",
+                   "  setup\nalias setup +jump\n",
+                   {{Flaw::RunBeforeDefined, 1, 3}}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
