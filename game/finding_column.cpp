@@ -14,7 +14,7 @@ std::size_t startOf(const Finding& finding, const ScriptsReading& reading, std::
     const std::string_view name = definition.name;
     // A name inside a body that the game joined from several words is not in the text: its line
     // is all there is to point at.
-    const std::less<const char*> before;
+    const std::less<> before;
     if (before(name.data(), text.data()) || before(text.data() + text.size(), name.data())) {
       return lineSpan(text, definition.line).begin;
     }
