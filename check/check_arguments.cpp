@@ -51,6 +51,22 @@ Result<CheckRequest> readArguments(std::span<const std::string_view> arguments) 
     if (argument == "--version") {
       return Read::success({CheckRequest::Action::Version, {}});
     }
+    if (argument == "--key" || argument == "--keys") {
+      // One question at a time: which key's answer would come first is nobody's guess.
+      if (request.action != CheckRequest::Action::Check) {
+        return Read::failure("--key and --keys ask for one thing each: give one of them once");
+      }
+      if (argument == "--keys") {
+        request.action = CheckRequest::Action::Keys;
+        continue;
+      }
+      if (i + 1 == arguments.size()) {
+        return Read::failure("");
+      }
+      request.action = CheckRequest::Action::Key;
+      request.key = std::string(arguments[++i]);
+      continue;
+    }
     const auto* option = std::ranges::find(kScriptOptions, argument, &ScriptOption::name);
     std::optional<console::Script> script;
     ScriptSource source{std::string(argument), {}};

@@ -21,13 +21,15 @@ struct ScriptSource {
 };
 
 struct CheckRequest {
-  enum class Action : std::uint8_t { Check, Help, Version };
+  // Key: what one key does; Keys: what every bound key does.
+  enum class Action : std::uint8_t { Check, Help, Version, Key, Keys };
   Action action = Action::Check;
   std::array<std::optional<ScriptSource>, 2> scripts;  // autoexec, config
+  std::string key{};                                   // for Key
 };
 
 inline constexpr std::string_view kUsage =
-    "usage: vornix-check [--autoexec FILE] [--config FILE] [FILE]...\n"
+    "usage: vornix-check [--key KEY | --keys] [--autoexec FILE] [--config FILE] [FILE]...\n"
     "       vornix-check --help | --version\n";
 
 // The request, or what is wrong with the arguments, for standard error before the usage; an

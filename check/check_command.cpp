@@ -10,6 +10,9 @@
 #include "documents/script_file.h"
 #include "game/finding_column.h"
 #include "game/finding_kinds.h"
+#include "game/game_names.h"
+#include "game/key_play.h"
+#include "game/key_uses.h"
 #include "game/script_check.h"
 #include "game/scripts_reading.h"
 #include "text/text_encoding.h"
@@ -26,6 +29,8 @@ constexpr std::string_view kAbout =
 
 // After them.
 constexpr std::string_view kArguments =
+    "--key KEY prints what KEY does in the game when pressed and let go, and where it is bound;\n"
+    "--keys prints the same for every bound key, one line each, in place of the findings.\n"
     "A FILE named autoexec.cfg or config.cfg, in any folder and letter case, is that script;\n"
     "--autoexec and --config name the autoexec and the config script whatever their file names,\n"
     "and with - read it from standard input. At least one script is needed, each at most once.\n"
@@ -72,12 +77,39 @@ console::OneScriptCheck check(const console::ScriptsReading& reading, const Inpu
                                  inputs[0] ? console::Script::Autoexec : console::Script::Config);
 }
 
+std::string inEncoding(const std::string& text, TerminalEncoding encoding) {
+  return encoding == TerminalEncoding::Utf8 ? text : utf8ToLatin1(text);
+}
+
 void printFinding(const console::Finding& finding, const console::ScriptsReading& reading,
                   const Input& input, TerminalEncoding encoding, std::ostream& out) {
-  const std::string message = messageOf(finding, reading);
   out << input.name << ":" << finding.line << ":" << columnOf(finding, reading, input.text) << ": "
       << console::severityName(console::kindOf(finding.flaw).severity) << ": "
-      << (encoding == TerminalEncoding::Utf8 ? message : utf8ToLatin1(message)) << "\n";
+      << inEncoding(messageOf(finding, reading), encoding) << "\n";
+}
+
+// What the keys asked for do: one, or every bound key.
+int printPlays(const CheckRequest& request, const console::ScriptsReading& reading,
+               TerminalEncoding encoding, std::ostream& out, std::ostream& err) {
+  const auto uses = console::keyUses(reading);
+  const console::AliasesInForce aliases(reading);
+  if (request.action == CheckRequest::Action::Keys) {
+    for (const auto& [key, use] : uses) {
+      out << key << ": " << inEncoding(console::describeKey(&use, aliases), encoding) << "\n";
+    }
+    return 0;
+  }
+  const std::optional<std::string> key = console::keyOf(request.key);
+  if (!key) {
+    err << "vornix-check: " << request.key << " names no key the game knows\n";
+    return 2;
+  }
+  const auto found = uses.find(*key);
+  out << request.key << ": "
+      << inEncoding(console::describeKey(found == uses.end() ? nullptr : &found->second, aliases),
+                    encoding)
+      << "\n";
+  return 0;
 }
 
 }  // namespace
@@ -107,6 +139,8 @@ int runCheckCommand(std::span<const std::string_view> arguments, std::istream& i
       out << "vornix-check " << VORNIX_VERSION << "\n";
       return 0;
     case CheckRequest::Action::Check:
+    case CheckRequest::Action::Key:
+    case CheckRequest::Action::Keys:
       break;
   }
   Inputs inputs;
@@ -127,6 +161,9 @@ int runCheckCommand(std::span<const std::string_view> arguments, std::istream& i
   }
   const console::ScriptsReading reading(inputs[0] ? inputs[0]->text : std::string_view(),
                                         inputs[1] ? inputs[1]->text : std::string_view());
+  if (request.value().action != CheckRequest::Action::Check) {
+    return printPlays(request.value(), reading, encoding, out, err);
+  }
   const auto [findings, leftOut] = check(reading, inputs);
   for (const console::Finding& finding : findings) {
     printFinding(finding, reading, *inputs[static_cast<std::size_t>(finding.script)], encoding,

@@ -24,7 +24,7 @@ struct Outcome {
 };
 
 constexpr std::string_view kUsage =
-    "usage: vornix-check [--autoexec FILE] [--config FILE] [FILE]...\n"
+    "usage: vornix-check [--key KEY | --keys] [--autoexec FILE] [--config FILE] [FILE]...\n"
     "       vornix-check --help | --version\n";
 
 Outcome run(std::vector<std::string_view> arguments, const std::string& input = "",
@@ -104,6 +104,36 @@ TEST_F(CheckCommand, TakesScriptsByTheirFileNamesOrFromStandardInput) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "");
   }
+}
+
+TEST_F(CheckCommand, PrintsWhatAKeyDoes) {
+  const std::string autoexec =
+      write("autoexec.cfg",
+            "alias buy_de \"buy; menuselect 1; menuselect 3; buy; menuselect 8; menuselect 2\"\n"
+            "bind F6 say caf\xe9 au lait\n");
+  const std::string config = write("config.cfg", "bind \"F5\" \"buy_de\"\nbind MOUSE2 +attack2\n");
+  const Outcome one = run({"--key", "F5", autoexec, config});
+  EXPECT_EQ(one.status, 0);
+  EXPECT_EQ(one.out,
+            "F5: buys Desert Eagle, Kevlar Vest & Helmet ($1,650); bound to buy_de in config.cfg "
+            "line 1\n");
+  EXPECT_EQ(run({"--key", "F7", autoexec, config}).out, "F7: free\n");
+  const Outcome every = run({autoexec, config, "--keys"}, "", TerminalEncoding::Latin1);
+  EXPECT_EQ(every.status, 0);
+  EXPECT_EQ(every.out,
+            "F5: buys Desert Eagle, Kevlar Vest & Helmet ($1,650); bound to buy_de in config.cfg "
+            "line 1\n"
+            "F6: says \"caf\xe9 au lait\"; bound to say caf\xe9 au lait in autoexec.cfg line 2\n"
+            "MOUSE2: while held, +attack2; bound to +attack2 in config.cfg line 2\n");
+  const Outcome noKey = run({"--key", "F13", config});
+  EXPECT_EQ(noKey.status, 2);
+  EXPECT_EQ(noKey.err, "vornix-check: F13 names no key the game knows\n");
+  const Outcome both = run({"--key", "F5", "--keys", config});
+  EXPECT_EQ(both.status, 2);
+  EXPECT_EQ(both.err,
+            "vornix-check: --key and --keys ask for one thing each: give one of them "
+            "once\n" +
+                std::string(kUsage));
 }
 
 TEST_F(CheckCommand, PrintsItsVersion) {
