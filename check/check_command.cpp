@@ -95,7 +95,7 @@ int printPlays(const CheckRequest& request, const console::ScriptsReading& readi
   const console::AliasesInForce aliases(reading);
   if (request.action == CheckRequest::Action::Keys) {
     for (const auto& [key, use] : uses) {
-      out << key << ": " << inEncoding(console::describeKey(&use, aliases), encoding) << "\n";
+      out << key << ": " << inEncoding(console::describeKey(&use, aliases).text, encoding) << "\n";
     }
     return 0;
   }
@@ -106,8 +106,9 @@ int printPlays(const CheckRequest& request, const console::ScriptsReading& readi
   }
   const auto found = uses.find(*key);
   out << request.key << ": "
-      << inEncoding(console::describeKey(found == uses.end() ? nullptr : &found->second, aliases),
-                    encoding)
+      << inEncoding(
+             console::describeKey(found == uses.end() ? nullptr : &found->second, aliases).text,
+             encoding)
       << "\n";
   return 0;
 }

@@ -329,12 +329,18 @@ bool pressesAgainOnRelease(std::string_view command) {
   return false;
 }
 
-std::string describeKey(const KeyUse* use, const AliasesInForce& aliases) {
+bool playHasFinding(const KeyPlay& play, std::string_view command) {
+  return !play.undefinedRelease.empty() || play.loops || runsUnknownPurchases(play) ||
+         pressesAgainOnRelease(command);
+}
+
+KeyDescription describeKey(const KeyUse* use, const AliasesInForce& aliases) {
   const BindSite* bind = use != nullptr ? use->winner() : nullptr;
   if (bind == nullptr) {
-    return describeUse(use);
+    return {describeUse(use)};
   }
-  return describePlay(playOf(bind->command, aliases)) + "; " + describeUse(use);
+  const KeyPlay play = playOf(bind->command, aliases);
+  return {describePlay(play) + "; " + describeUse(use), playHasFinding(play, bind->command)};
 }
 
 }  // namespace vornix::console

@@ -63,8 +63,16 @@ class AliasesInForce {
 // turns into -.
 [[nodiscard]] bool pressesAgainOnRelease(std::string_view command);
 
-// What the key does, then where it is bound: "buys AK-47 ($2,500); bound to buyak in config.cfg
-// line 3", or "free".
-[[nodiscard]] std::string describeKey(const KeyUse* use, const AliasesInForce& aliases);
+// Whether the script check has a finding about what the key bound to `command` does.
+[[nodiscard]] bool playHasFinding(const KeyPlay& play, std::string_view command);
+
+struct KeyDescription {
+  // What the key does, then where it is bound: "buys AK-47 ($2,500); bound to buyak in
+  // config.cfg line 3", or "free".
+  std::string text;
+  bool playHasFinding = false;
+};
+
+[[nodiscard]] KeyDescription describeKey(const KeyUse* use, const AliasesInForce& aliases);
 
 }  // namespace vornix::console

@@ -45,6 +45,11 @@ constexpr std::array kLooks = {
          "bound more than once in one script: the last line wins"},
 };
 
+// Beside its use, a key whose play the script check finds fault with bears a mark of its own.
+constexpr const char* kPlayFindingMark = "!";
+constexpr const char* kPlayFindingLegend =
+    "what the key does when pressed or let go has a finding: see Check Scripts";
+
 const Look& lookOf(KeyState state) {
   return *std::find_if(kLooks.begin(), kLooks.end(),
                        [state](const Look& look) { return look.state == state; });
@@ -68,23 +73,30 @@ QString buttonName(std::string_view key) {
                : QString::number(static_cast<unsigned char>(key.front())));
 }
 
+void addLegendRow(QWidget* box, QVBoxLayout* layout, const char* mark, const QString& style,
+                  const char* legend) {
+  auto* row = new QHBoxLayout;
+  auto* sample = new QLabel(QString::fromUtf8(mark), box);
+  sample->setAlignment(Qt::AlignCenter);
+  sample->setFixedSize(4 * kQuarter, 22);
+  sample->setStyleSheet(style);
+  sample->setAccessibleName(QString::fromUtf8(legend));
+  row->addWidget(sample);
+  row->addWidget(new QLabel(QString::fromUtf8(legend), box), 1);
+  layout->addLayout(row);
+}
+
 QWidget* legend(QWidget* parent) {
   auto* box = new QWidget(parent);
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
   for (const Look& look : kLooks) {
-    auto* row = new QHBoxLayout;
-    auto* sample = new QLabel(QString::fromUtf8(look.mark), box);
-    sample->setAlignment(Qt::AlignCenter);
-    sample->setFixedSize(4 * kQuarter, 22);
-    sample->setStyleSheet(QStringLiteral("background-color: %1; border: 2px %2 #555555;")
-                              .arg(QLatin1String(look.colour), QLatin1String(look.border)));
-    sample->setAccessibleName(QString::fromUtf8(look.legend));
-    auto* text = new QLabel(QString::fromUtf8(look.legend), box);
-    row->addWidget(sample);
-    row->addWidget(text, 1);
-    layout->addLayout(row);
+    addLegendRow(box, layout, look.mark,
+                 QStringLiteral("background-color: %1; border: 2px %2 #555555;")
+                     .arg(QLatin1String(look.colour), QLatin1String(look.border)),
+                 look.legend);
   }
+  addLegendRow(box, layout, kPlayFindingMark, {}, kPlayFindingLegend);
   return box;
 }
 
@@ -144,10 +156,13 @@ void KeyMapWindow::showUses() {
     const auto found = canonical ? uses.find(*canonical) : uses.end();
     const console::KeyUse* use = found == uses.end() ? nullptr : &found->second;
     const Look& look = lookOf(use == nullptr ? KeyState::Free : use->state());
-    key.button->setText(*look.mark == '\0' ? key.caption
-                                           : key.caption + u'\n' + QString::fromUtf8(look.mark));
+    const console::KeyDescription described = console::describeKey(use, aliases);
+    const QString mark =
+        QString::fromUtf8(look.mark) +
+        (described.playHasFinding ? QString::fromUtf8(kPlayFindingMark) : QString());
+    key.button->setText(mark.isEmpty() ? key.caption : key.caption + u'\n' + mark);
     key.button->setStyleSheet(styleOf(look));
-    const QString description = QString::fromStdString(console::describeKey(use, aliases));
+    const QString description = QString::fromStdString(described.text);
     key.button->setToolTip(description);
     key.button->setAccessibleName(QString::fromStdString(key.name) + QStringLiteral(": ") +
                                   description);

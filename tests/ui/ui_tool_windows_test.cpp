@@ -66,6 +66,11 @@ class ToolWindowsTest : public QObject {
              QStringLiteral(";: y; bound to y in config.cfg line 2"));
     // The state shows without colour too: a mark on the key.
     QVERIFY(key("key_F5")->text().endsWith(QStringLiteral("a+c")));
+    // And what a key does when let go, where the script check finds fault with it.
+    setScripts("alias +x +duck\nbind c +x\n", "");
+    QTRY_VERIFY(key("key_c")->text().endsWith(QStringLiteral("a!")));
+    QCOMPARE(key("key_c")->accessibleName(),
+             QStringLiteral("c: while held, +duck; bound to +x in autoexec.cfg line 2"));
     QCOMPARE(key("key_a")->text(), QStringLiteral("a"));
     QCOMPARE(key("key_a")->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
   }
