@@ -8,6 +8,7 @@
 #include "composer/session.h"
 #include "documents/script_document.h"
 #include "game/definitions.h"
+#include "game/key_play.h"
 #include "game/key_uses.h"
 #include "game/script_check.h"
 #include "game/script_lines.h"
@@ -78,6 +79,21 @@ void toolWindowTables(benchmark::State& state) {
   state.SetBytesProcessed(2 * state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(toolWindowTables)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// What every bound key does when pressed and let go, with the findings about it, as the key map
+// and vornix-check --keys show it.
+void keyPlays(benchmark::State& state) {
+  const std::string& text = script(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    const vornix::console::ScriptsReading reading(text, text);
+    const vornix::console::AliasesInForce aliases(reading);
+    for (const auto& [key, use] : vornix::console::keyUses(reading)) {
+      benchmark::DoNotOptimize(vornix::console::describeKey(&use, aliases));
+    }
+  }
+  state.SetBytesProcessed(2 * state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(keyPlays)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
 
 // The floor of any such refresh: reading both scripts once as the game does.
 void readBothScripts(benchmark::State& state) {

@@ -56,6 +56,8 @@ row "1 key in use, every bind read, 64 MiB, vs grep -c -w -i -F" \
   "$(benchmark_ms inUse/everyBindRead/64)" "$(best_ms grep -c -w -i -F 'e' "$data/script64.cfg")" 1.0
 row "6 key map and script check refresh, 16 MiB, vs reading both" \
   "$(benchmark_ms toolWindowTables/16)" "$(benchmark_ms readBothScripts/16)" 3.0
+row "8 play of every bound key, 16 MiB, vs reading both" "$(benchmark_ms keyPlays/16)" \
+  "$(benchmark_ms readBothScripts/16)" 3.0
 row "2 insertion, 2 x 64 MiB, vs one copy of each" "$(benchmark_ms insertWeaponsOnly/64)" \
   "$(benchmark_ms copyBothDocuments/64)" 1.5
 
