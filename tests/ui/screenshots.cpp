@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <iostream>
@@ -94,7 +95,14 @@ class Tour {
                              "\nbind \"w\" \"+forward\"\nbind \"A\" \"+jump\"\n"
                              "bind \"MOUSE4\" \"+duck\"\nbind \"f3\" \"+use\"\n");
     started_.find<QAction>("mnukeymap")->trigger();
-    bool saved = save(*started_.program->keyMap(), QStringLiteral("key-map"));
+    // The key the tour bound, hovered: below the keyboard, what it does.
+    auto* f5 = started_.program->keyMap()->findChild<QPushButton*>(QStringLiteral("key_F5"));
+    bool saved =
+        QTest::qWaitFor([f5] { return f5->accessibleName().contains(QStringLiteral("buys")); });
+    f5->setFocus();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(f5, &enter);
+    saved = save(*started_.program->keyMap(), QStringLiteral("key-map")) && saved;
     started_.find<QAction>("mnucheck")->trigger();
     return save(*started_.program->scriptCheck(), QStringLiteral("check-scripts")) && saved;
   }
