@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "ui/artwork.h"
+#include "ui/keyboard.h"
 #include "ui/picture_button.h"
 #include "ui/unknown_name.h"
 #include "ui/window_style.h"
@@ -114,6 +115,7 @@ HowToUseWindow::HowToUseWindow(std::span<const FileCommandEntry> commands)
                            Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("howtouse"));
   setWindowTitle(QStringLiteral("How to Use"));
+  closeOnEscape(*this);
   setWindowIcon(programIcon());
   setFont(controlFont());
   requireClickOnLines(commands);

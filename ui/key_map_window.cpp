@@ -14,6 +14,7 @@
 #include "game/key_uses.h"
 #include "ui/idle_refresh.h"
 #include "ui/key_layout.h"
+#include "ui/keyboard.h"
 
 namespace vornix {
 namespace {
@@ -106,6 +107,7 @@ KeyMapWindow::KeyMapWindow(const Session& session, QWidget* parent)
     : QWidget(parent, Qt::Tool), session_(session) {
   setObjectName(QStringLiteral("keymap"));
   setWindowTitle(QStringLiteral("Key Map"));
+  closeOnEscape(*this);
   auto* layout = new QVBoxLayout(this);
   auto* board = new QWidget(this);
   addKeys(board);

@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <array>
 
 #include "composer/session.h"
@@ -15,6 +17,7 @@
 #include "ui/file_command_table.h"
 #include "ui/how_to_use_window.h"
 #include "ui/key_map_window.h"
+#include "ui/keyboard.h"
 #include "ui/main_window_layout.h"
 #include "ui/pane_font.h"
 #include "ui/qt_text.h"
@@ -53,6 +56,11 @@ MainWindow::MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl
     connect(pane, &QPlainTextEdit::textChanged, this, &MainWindow::scriptsChanged);
   }
   connectCommands();
+  QApplication::instance()->installEventFilter(new EnterClicksButtons(this));
+  // Insert from anywhere in the window, panes included, where no other command takes Ctrl+I.
+  auto* insert = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
+  connect(insert, &QShortcut::activated, this,
+          [this] { findChild<QPushButton*>(QStringLiteral("ins"))->click(); });
 }
 
 MainWindow::~MainWindow() = default;

@@ -7,6 +7,7 @@
 
 #include "composer/session.h"
 #include "ui/idle_refresh.h"
+#include "ui/keyboard.h"
 
 namespace vornix {
 
@@ -17,6 +18,7 @@ ScriptCheckWindow::ScriptCheckWindow(const Session& session, QWidget* parent)
       summary_(new QLabel(this)) {
   setObjectName(QStringLiteral("scriptcheck"));
   setWindowTitle(QStringLiteral("Check Scripts"));
+  closeOnEscape(*this);
   setMinimumSize(680, 260);
   auto* layout = new QVBoxLayout(this);
   summary_->setObjectName(QStringLiteral("summary"));

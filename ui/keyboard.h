@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace vornix {
+
+// Enter on a focused push button clicks it, as Space does. Qt gives Enter to a button only inside
+// a dialog; in the program's other windows nothing would take it.
+class EnterClicksButtons final : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Escape closes the window, as it closes a dialog.
+void closeOnEscape(QWidget& window);
+
+}  // namespace vornix
