@@ -11,6 +11,12 @@ void Composer::directedChatClick() {
   }
 }
 
+// The chat key's search text starts afresh whenever Insert tests the direction.
+bool Composer::isDirectionReady() {
+  setText(&ComposerState::error2, "");
+  return catalogue::findValue(catalogue::directions(), state_.directed_chat.text).has_value();
+}
+
 void Composer::customOptionClick() {
   setEnabled({&ComposerState::message}, true);
   setEnabled({&ComposerState::topic_select, &ComposerState::Label21, &ComposerState::message_select,

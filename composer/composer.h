@@ -20,6 +20,10 @@ namespace vornix {
 class Composer;
 
 using Handler = void (Composer::*)();
+// A test of the composer state before an insertion, which may write as it tests.
+using Guard = bool (Composer::*)();
+// Bind kinds by their rows in the kinds table: bit n stands for row n.
+using KindSet = unsigned;
 
 // One member of the composer state, whatever its kind.
 using FieldRef =
@@ -57,6 +61,12 @@ struct FieldEntry {
 // Every field of the composer state by its name, with the handlers of its events.
 std::span<const FieldEntry> fieldTable();
 const FieldEntry* findField(std::string_view name);
+// The entry of a field that the table holds.
+const FieldEntry& entryOf(const FieldRef& field);
+
+struct BindKind;
+struct Insertion;
+
 // The composition logic of the main window, working on its state and the two documents.
 class Composer {
  public:
@@ -82,6 +92,7 @@ class Composer {
   template <typename Field, typename Value>
   void write(Field ComposerState::*field, Value Field::*part, Value value);
   void setEnabled(std::initializer_list<FieldRef> fields, bool enabled);
+  void setEnabled(std::span<const FieldRef> fields, bool enabled);
   void run(Handler handler);
   [[nodiscard]] const FieldEntry* usable(std::string_view control, Action action) const;
   void selectOption(Toggle ComposerState::*option);
@@ -126,24 +137,27 @@ class Composer {
   bool refuseKeyInUse(std::string_view key, std::string_view control);
 
   // Bind-type switches and clears.
-  void check6Click();
-  void check1Click();
-  void check5Click();
+  template <std::size_t kind>
+  void bindSwitchClick() {
+    switchBindKind(kind);
+  }
+  void switchBindKind(std::size_t kind);
   void applyActiveKeySelector();
-  void weaponsClear(bool enableDisplays);
+  void resetWeaponsTab();
   void command1Click();
   void command2Click();
   void radioclearClick();
   void command3Click();
 
   // Insertion.
-  // Each procedure returns whether it inserted its lines.
   void insClick();
-  bool insertWeaponsOnly();
-  bool insertWithWeapons();
-  bool insertWithoutWeapons();
+  [[nodiscard]] KindSet tickedKinds() const;
+  // Whether it inserted the lines.
+  bool insert(const Insertion& how);
+  bool isDirectionReady();
+  void renewSearchTexts();
   bool refuseInUse(std::string_view alias, std::string_view key);
-  bool refuseTypedText(bool checkAlias, std::string_view key, bool checkMessage);
+  bool refuseTypedText(KindSet kinds, std::optional<std::string_view> alias, std::string_view key);
   bool refuseLongLine(std::string_view line);
   // Shows why a check failed; whether it did.
   bool refuse(const Result<void>& check);
@@ -153,6 +167,7 @@ class Composer {
   void commonEnding(bool inserted);
 
   friend struct FieldTableBuilder;
+  friend struct BindKindTables;
 
   ComposerState state_;
   ScriptDocument& autoexec_;

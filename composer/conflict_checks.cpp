@@ -43,6 +43,12 @@ void Composer::aliasLostFocus() {
   setChecked(&ComposerState::search, true);
 }
 
+// The search texts as the alias name and its key stand now.
+void Composer::renewSearchTexts() {
+  setText(&ComposerState::alerror, aliasHead(state_.alias.text));
+  setText(&ComposerState::error, bindHead(state_.key_select.text));
+}
+
 void Composer::keySelectChange() {
   setText(&ComposerState::error, bindHead(state_.key_select.text));
 }

@@ -1,5 +1,6 @@
 // "Insert Alias/Bind": the exact lines for every combination of bind types, the refusals and
 // what is left afterwards.
+#include "composer/bind_kinds.h"
 #include "composer/messages.h"
 #include "support/composer_fixture.h"
 
@@ -167,6 +168,15 @@ INSTANTIATE_TEST_SUITE_P(
             {messageEvent(std::string(messages::kAliasInserted), MessageIcon::None),
              confirmation(messages::kBindInserted)}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// With nothing ticked Insert answers as the first kind alone, whose empty tab makes it beep.
+TEST(InsertionTable, EveryCombinationOfKindsHasItsRow) {
+  const KindSet all = (1U << bindKinds().size()) - 1;
+  for (KindSet ticked = 1; ticked <= all; ++ticked) {
+    EXPECT_EQ(insertionFor(ticked).kinds, ticked);
+  }
+  EXPECT_EQ(insertionFor(0).kinds, 1U);
+}
 
 TEST_F(Insertion, NothingTickedOnlyBeeps) {
   click("ins");
