@@ -21,30 +21,31 @@ constexpr KindSet kChat = 1U << 1;
 constexpr KindSet kRadio = 1U << 2;
 
 bool isAliasNamed(const ComposerState& state) {
-  return !state.alias.text.empty();
+  return !state.aliasName.text.empty();
 }
 
 bool isMessageReady(const ComposerState& state) {
-  return (state.custom_option.checked || state.pre_option.checked) && !state.message2.text.empty();
+  return (state.customOption.checked || state.predefinedOption.checked) &&
+         !state.chatMessage.text.empty();
 }
 
 // A radio text typed exactly as an entry counts as that entry; any other text is no command.
 bool isRadioChosen(const ComposerState& state) {
-  return catalogue::findValue(catalogue::radioCommands(), state.radio.text).has_value();
+  return catalogue::findValue(catalogue::radioCommands(), state.radioMessage.text).has_value();
 }
 
 // A predefined message is written so that the game says it whole; only a typed one is checked.
 Result<void> checkTypedMessage(const ComposerState& state) {
-  return state.custom_option.checked ? checkChatMessage(state.message2.text)
-                                     : Result<void>::success();
+  return state.customOption.checked ? checkChatMessage(state.chatMessage.text)
+                                    : Result<void>::success();
 }
 
 std::string chatFragment(const ComposerState& state) {
-  return state.directed_code.text + state.message2.text;
+  return state.sayCommand.text + state.chatMessage.text;
 }
 
 std::string radioFragment(const ComposerState& state) {
-  return state.radiocode.text;
+  return state.radioCommand.text;
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ struct BindKindTables {
   // Each buy slot brings its selector, whose choice runs that slot's handler, and its fields.
   template <std::size_t... slot>
   static void addLoadout(std::vector<FieldEntry>& tab, std::index_sequence<slot...> /*slots*/) {
-    (addSlot(tab, kLoadout[slot], &C::loadoutSelectClick<slot>), ...);
+    (addSlot(tab, kLoadout[slot], &C::loadoutChosen<slot>), ...);
   }
 
   static void addSlot(std::vector<FieldEntry>& tab, const LoadoutSlot& slot, Handler choice) {
@@ -71,32 +72,33 @@ struct BindKindTables {
   static std::vector<FieldEntry> weaponsTab() {
     std::vector<FieldEntry> tab = {
         FieldEntry{.name = "alias",
-                   .field = &S::alias,
+                   .field = &S::aliasName,
                    .role = Role::typed,
-                   .onChange = &C::aliasChange,
-                   .onLostFocus = &C::aliasLostFocus},
+                   .onChange = &C::aliasNameChanged,
+                   .onLostFocus = &C::aliasNameLeft},
         FieldEntry{.name = "key_select",
-                   .field = &S::key_select,
+                   .field = &S::weaponsKey,
                    .role = Role::chosen,
-                   .onChange = &C::keySelectChange,
-                   .onClick = &C::keySelectChange,
-                   .onLostFocus = &C::keySelectLostFocus},
-        FieldEntry{.name = "Label15", .field = &S::Label15, .role = Role::display},
-        FieldEntry{.name = "Label16", .field = &S::Label16, .role = Role::display},
+                   .onChange = &C::weaponsKeyChanged,
+                   .onClick = &C::weaponsKeyChanged,
+                   .onLostFocus = &C::weaponsKeyLeft},
+        FieldEntry{.name = "Label15", .field = &S::aliasNameCaption, .role = Role::display},
+        FieldEntry{.name = "Label16", .field = &S::weaponsKeyCaption, .role = Role::display},
     };
     addLoadout(tab, std::make_index_sequence<kLoadout.size()>());
     tab.insert(tab.end(),
                {
-                   FieldEntry{.name = "total_cost", .field = &S::total_cost, .role = Role::display},
-                   FieldEntry{.name = "Label7", .field = &S::Label7, .role = Role::display},
-                   FieldEntry{.name = "Label14", .field = &S::Label14, .role = Role::display},
+                   FieldEntry{.name = "total_cost", .field = &S::totalPrice, .role = Role::display},
+                   FieldEntry{.name = "Label7", .field = &S::totalCaption, .role = Role::display},
+                   FieldEntry{.name = "Label14", .field = &S::totalDollar, .role = Role::display},
                });
     return tab;
   }
 
   static std::vector<FieldRef> weaponsSwitched() {
-    std::vector<FieldRef> switched = {&S::Command1,   &S::Label15, &S::Label16, &S::alias,
-                                      &S::key_select, &S::Label7,  &S::Label14, &S::total_cost};
+    std::vector<FieldRef> switched = {
+        &S::clearWeaponsButton, &S::aliasNameCaption, &S::weaponsKeyCaption, &S::aliasName,
+        &S::weaponsKey,         &S::totalCaption,     &S::totalDollar,       &S::totalPrice};
     for (const LoadoutSlot& slot : kLoadout) {
       switched.insert(switched.end(), {slot.selector, slot.caption, slot.dollar, slot.price});
     }
@@ -106,58 +108,60 @@ struct BindKindTables {
   static std::vector<FieldEntry> chatTab() {
     return {
         FieldEntry{.name = "directed_chat",
-                   .field = &S::directed_chat,
+                   .field = &S::chatDirection,
                    .role = Role::chosen,
-                   .onClick = &C::directedChatClick},
+                   .onClick = &C::chatDirectionChosen},
         FieldEntry{.name = "key2_select",
-                   .field = &S::key2_select,
+                   .field = &S::chatKey,
                    .role = Role::chosen,
-                   .onChange = &C::key2SelectChange,
-                   .onClick = &C::key2SelectChange,
-                   .onLostFocus = &C::key2SelectLostFocus},
+                   .onChange = &C::chatKeyChanged,
+                   .onClick = &C::chatKeyChanged,
+                   .onLostFocus = &C::chatKeyLeft},
         FieldEntry{.name = "custom_option",
-                   .field = &S::custom_option,
+                   .field = &S::customOption,
                    .role = Role::option,
-                   .onClick = &C::customOptionClick},
+                   .onClick = &C::customOptionSelected},
         FieldEntry{.name = "pre_option",
-                   .field = &S::pre_option,
+                   .field = &S::predefinedOption,
                    .role = Role::option,
-                   .onClick = &C::preOptionClick},
+                   .onClick = &C::predefinedOptionSelected},
         FieldEntry{.name = "message",
-                   .field = &S::message,
+                   .field = &S::customMessage,
                    .role = Role::typed,
-                   .onChange = &C::messageChange},
+                   .onChange = &C::customMessageChanged},
         FieldEntry{.name = "topic_select",
-                   .field = &S::topic_select,
+                   .field = &S::topicSelector,
                    .role = Role::chosen,
-                   .onClick = &C::topicSelectClick},
+                   .onClick = &C::topicChosen},
         FieldEntry{.name = "message_select",
-                   .field = &S::message_select,
+                   .field = &S::predefinedMessages,
                    .role = Role::chosen,
-                   .onClick = &C::messageSelectClick},
-        FieldEntry{.name = "directed_code", .field = &S::directed_code},
-        FieldEntry{.name = "message2", .field = &S::message2},
-        FieldEntry{.name = "bind2_code", .field = &S::bind2_code},
-        FieldEntry{.name = "Label18", .field = &S::Label18, .role = Role::display},
-        FieldEntry{.name = "Label23", .field = &S::Label23, .role = Role::display},
-        FieldEntry{.name = "Label21", .field = &S::Label21, .role = Role::display},
-        FieldEntry{.name = "Frame1", .field = &S::Frame1, .role = Role::display},
-        FieldEntry{.name = "Frame2", .field = &S::Frame2, .role = Role::display},
+                   .onClick = &C::predefinedMessageChosen},
+        FieldEntry{.name = "directed_code", .field = &S::sayCommand},
+        FieldEntry{.name = "message2", .field = &S::chatMessage},
+        FieldEntry{.name = "bind2_code", .field = &S::chatKeyCopy},
+        FieldEntry{.name = "Label18", .field = &S::chatDirectionCaption, .role = Role::display},
+        FieldEntry{.name = "Label23", .field = &S::chatKeyCaption, .role = Role::display},
+        FieldEntry{.name = "Label21", .field = &S::topicCaption, .role = Role::display},
+        FieldEntry{.name = "Frame1", .field = &S::predefinedFrame, .role = Role::display},
+        FieldEntry{.name = "Frame2", .field = &S::customFrame, .role = Role::display},
     };
   }
 
   static std::vector<FieldEntry> radioTab() {
     return {
-        FieldEntry{
-            .name = "radio", .field = &S::radio, .role = Role::chosen, .onClick = &C::radioClick},
-        FieldEntry{.name = "key3_select",
-                   .field = &S::key3_select,
+        FieldEntry{.name = "radio",
+                   .field = &S::radioMessage,
                    .role = Role::chosen,
-                   .onLostFocus = &C::key3SelectLostFocus},
-        FieldEntry{.name = "radiocode", .field = &S::radiocode},
-        FieldEntry{.name = "bind3_code", .field = &S::bind3_code},
-        FieldEntry{.name = "Label22", .field = &S::Label22, .role = Role::display},
-        FieldEntry{.name = "Label19", .field = &S::Label19, .role = Role::display},
+                   .onClick = &C::radioMessageChosen},
+        FieldEntry{.name = "key3_select",
+                   .field = &S::radioKey,
+                   .role = Role::chosen,
+                   .onLostFocus = &C::radioKeyLeft},
+        FieldEntry{.name = "radiocode", .field = &S::radioCommand},
+        FieldEntry{.name = "bind3_code", .field = &S::radioKeyCopy},
+        FieldEntry{.name = "Label22", .field = &S::radioMessageCaption, .role = Role::display},
+        FieldEntry{.name = "Label19", .field = &S::radioKeyCaption, .role = Role::display},
     };
   }
 
@@ -166,54 +170,55 @@ struct BindKindTables {
     return {
         BindKind{
             .switchName = "Check6",
-            .bindSwitch = &S::Check6,
-            .onSwitch = &C::bindSwitchClick<0>,
+            .bindSwitch = &S::weaponsSwitch,
+            .onSwitch = &C::bindSwitchChanged<0>,
             .tab = weaponsTab(),
             .switched = weaponsSwitched(),
-            .keySelector = &S::key_select,
+            .keySelector = &S::weaponsKey,
             .clearName = "Command1",
-            .clearButton = &S::Command1,
-            .clear = &C::command1Click,
+            .clearButton = &S::clearWeaponsButton,
+            .clear = &C::clearWeaponsTab,
             .clearOnUntick = &C::resetWeaponsTab,
-            .aliasName = &S::alias,
+            .aliasName = &S::aliasName,
             .isFilled = isAliasNamed,
             .fragment = buyFragments,
             .fragmentEndsSeparated = true,
         },
         BindKind{
             .switchName = "Check1",
-            .bindSwitch = &S::Check1,
-            .onSwitch = &C::bindSwitchClick<1>,
+            .bindSwitch = &S::chatSwitch,
+            .onSwitch = &C::bindSwitchChanged<1>,
             .tab = chatTab(),
-            .switched = {&S::Label18, &S::Label23, &S::directed_chat, &S::key2_select,
-                         &S::custom_option, &S::pre_option, &S::Command2},
-            .closedOnUntick = {&S::Label21},
-            .keySelector = &S::key2_select,
-            .keyCopy = &S::bind2_code,
+            .switched = {&S::chatDirectionCaption, &S::chatKeyCaption, &S::chatDirection,
+                         &S::chatKey, &S::customOption, &S::predefinedOption, &S::clearChatButton},
+            .closedOnUntick = {&S::topicCaption},
+            .keySelector = &S::chatKey,
+            .keyCopy = &S::chatKeyCopy,
             .clearName = "Command2",
-            .clearButton = &S::Command2,
-            .clear = &C::command2Click,
-            .clearOnUntick = &C::command2Click,
+            .clearButton = &S::clearChatButton,
+            .clear = &C::clearChatTab,
+            .clearOnUntick = &C::clearChatTab,
             .isFilled = isMessageReady,
             .lastGuard = &C::isDirectionReady,
             .checkTyped = checkTypedMessage,
-            .refreshFragment = &C::directedChatClick,
+            .refreshFragment = &C::chatDirectionChosen,
             .fragment = chatFragment,
         },
         BindKind{
             .switchName = "Check5",
-            .bindSwitch = &S::Check5,
-            .onSwitch = &C::bindSwitchClick<2>,
+            .bindSwitch = &S::radioSwitch,
+            .onSwitch = &C::bindSwitchChanged<2>,
             .tab = radioTab(),
-            .switched = {&S::radioclear, &S::Label22, &S::Label19, &S::key3_select, &S::radio},
-            .keySelector = &S::key3_select,
-            .keyCopy = &S::bind3_code,
+            .switched = {&S::clearRadioButton, &S::radioMessageCaption, &S::radioKeyCaption,
+                         &S::radioKey, &S::radioMessage},
+            .keySelector = &S::radioKey,
+            .keyCopy = &S::radioKeyCopy,
             .clearName = "radioclear",
-            .clearButton = &S::radioclear,
-            .clear = &C::radioclearClick,
-            .clearOnUntick = &C::radioclearClick,
+            .clearButton = &S::clearRadioButton,
+            .clear = &C::clearRadioTab,
+            .clearOnUntick = &C::clearRadioTab,
             .isFilled = isRadioChosen,
-            .refreshFragment = &C::radioClick,
+            .refreshFragment = &C::radioMessageChosen,
             .fragment = radioFragment,
         },
     };
@@ -230,7 +235,7 @@ struct BindKindTables {
                   .bindInserted = kBindInserted},
         Insertion{.kinds = kChat,
                   .tail = false,
-                  .renewsSearch = &C::key2SelectChange,
+                  .renewsSearch = &C::chatKeyChanged,
                   .bindInserted = {messages::kChatInserted, MessageIcon::Information}},
         Insertion{.kinds = kRadio,
                   .tail = false,
@@ -238,7 +243,7 @@ struct BindKindTables {
         // The buy menu is closed before the message is typed.
         Insertion{.kinds = kWeapons | kChat,
                   .afterFirstFragment = "menuselect 0; ",
-                  .renewsSearch = &C::key2SelectChange,
+                  .renewsSearch = &C::chatKeyChanged,
                   .aliasInserted = kAliasInserted,
                   .bindInserted = kBindInserted},
         Insertion{.kinds = kWeapons | kRadio,

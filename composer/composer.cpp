@@ -31,18 +31,21 @@ struct FieldTableBuilder {
     }
     const std::array kBelowTabs = {
         // Conflict checks.
-        FieldEntry{.name = "alerror", .field = &S::alerror},
-        FieldEntry{.name = "error", .field = &S::error},
-        FieldEntry{.name = "error2", .field = &S::error2},
-        FieldEntry{.name = "error3", .field = &S::error3},
-        FieldEntry{.name = "error4", .field = &S::error4},
-        FieldEntry{.name = "search", .field = &S::search},
+        FieldEntry{.name = "alerror", .field = &S::aliasSearch},
+        FieldEntry{.name = "error", .field = &S::keySearch},
+        FieldEntry{.name = "error2", .field = &S::chatKeySearch},
+        FieldEntry{.name = "error3", .field = &S::aliasRefused},
+        FieldEntry{.name = "error4", .field = &S::keyRefused},
+        FieldEntry{.name = "search", .field = &S::aliasRefusalStands},
         // Below the tabs.
-        FieldEntry{.name = "ins", .field = &S::ins, .role = Role::clicked, .onClick = &C::insClick},
-        FieldEntry{.name = "Command3",
-                   .field = &S::Command3,
+        FieldEntry{.name = "ins",
+                   .field = &S::insertButton,
                    .role = Role::clicked,
-                   .onClick = &C::command3Click},
+                   .onClick = &C::insertAliasAndBind},
+        FieldEntry{.name = "Command3",
+                   .field = &S::clearAllButton,
+                   .role = Role::clicked,
+                   .onClick = &C::clearAllFields},
     };
     table.insert(table.end(), kBelowTabs.begin(), kBelowTabs.end());
     return table;

@@ -100,7 +100,7 @@ class Composer {
 
   // Loadout and prices.
   template <std::size_t slot>
-  void loadoutSelectClick() {
+  void loadoutChosen() {
     chooseLoadout(kLoadout[slot]);
   }
   void chooseLoadout(const LoadoutSlot& slot);
@@ -115,22 +115,22 @@ class Composer {
   void checkTotalDisplay(const LoadoutSlot& chosen);
 
   // Chat and radio.
-  void directedChatClick();
-  void customOptionClick();
-  void preOptionClick();
-  void messageChange();
-  void topicSelectClick();
-  void messageSelectClick();
-  void radioClick();
+  void chatDirectionChosen();
+  void customOptionSelected();
+  void predefinedOptionSelected();
+  void customMessageChanged();
+  void topicChosen();
+  void predefinedMessageChosen();
+  void radioMessageChosen();
 
   // Conflict checks.
-  void aliasChange();
-  void aliasLostFocus();
-  void keySelectChange();
-  void keySelectLostFocus();
-  void key2SelectChange();
-  void key2SelectLostFocus();
-  void key3SelectLostFocus();
+  void aliasNameChanged();
+  void aliasNameLeft();
+  void weaponsKeyChanged();
+  void weaponsKeyLeft();
+  void chatKeyChanged();
+  void chatKeyLeft();
+  void radioKeyLeft();
   [[nodiscard]] console::NamesInUse namesInUse(std::string_view alias, std::string_view key) const;
   [[nodiscard]] bool isAliasInUse(std::string_view name) const;
   [[nodiscard]] bool isKeyInUse(std::string_view key) const;
@@ -138,19 +138,19 @@ class Composer {
 
   // Bind-type switches and clears.
   template <std::size_t kind>
-  void bindSwitchClick() {
+  void bindSwitchChanged() {
     switchBindKind(kind);
   }
   void switchBindKind(std::size_t kind);
   void applyActiveKeySelector();
   void resetWeaponsTab();
-  void command1Click();
-  void command2Click();
-  void radioclearClick();
-  void command3Click();
+  void clearWeaponsTab();
+  void clearChatTab();
+  void clearRadioTab();
+  void clearAllFields();
 
   // Insertion.
-  void insClick();
+  void insertAliasAndBind();
   [[nodiscard]] KindSet tickedKinds() const;
   // Whether it inserted the lines.
   bool insert(const Insertion& how);

@@ -47,7 +47,7 @@ class Body {
 
 }  // namespace
 
-void Composer::insClick() {
+void Composer::insertAliasAndBind() {
   commonEnding(insert(insertionFor(tickedKinds())));
 }
 

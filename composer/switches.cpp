@@ -44,47 +44,47 @@ std::optional<std::string_view> Composer::activeKeySelector() const {
 }
 
 void Composer::resetWeaponsTab() {
-  setText(&S::alias, "");
-  setSelectorText(&S::key_select, kNoneSelected);
+  setText(&S::aliasName, "");
+  setSelectorText(&S::weaponsKey, kNoneSelected);
   for (const LoadoutSlot& slot : kLoadout) {
     setSelectorText(slot.selector, kNoneSelected);
     setText(slot.price, "0");
     setText(slot.fragment, "");
   }
-  setText(&S::total_cost, "0");
+  setText(&S::totalPrice, "0");
 }
 
 // The button also shows again the price displays that a loadout choice greyed.
-void Composer::command1Click() {
+void Composer::clearWeaponsTab() {
   resetWeaponsTab();
   for (const LoadoutSlot& slot : kLoadout) {
     if (slot.hasGreyablePrice()) {
       setEnabled({slot.price, slot.dollar}, true);
     }
   }
-  setEnabled({&S::Label14, &S::total_cost}, true);
+  setEnabled({&S::totalDollar, &S::totalPrice}, true);
 }
 
-void Composer::command2Click() {
-  setSelectorText(&S::directed_chat, kNoneSelected);
-  setSelectorText(&S::key2_select, kNoneSelected);
-  setText(&S::message, "");
-  state_.message_select.entries.clear();
-  state_.message_select.chosen.reset();
-  setEnabled(
-      {&S::message_select, &S::topic_select, &S::Label21, &S::Frame1, &S::Frame2, &S::message},
-      false);
-  setSelectorText(&S::topic_select, kNoneSelected);
-  state_.custom_option.checked = false;
-  state_.pre_option.checked = false;
+void Composer::clearChatTab() {
+  setSelectorText(&S::chatDirection, kNoneSelected);
+  setSelectorText(&S::chatKey, kNoneSelected);
+  setText(&S::customMessage, "");
+  state_.predefinedMessages.entries.clear();
+  state_.predefinedMessages.chosen.reset();
+  setEnabled({&S::predefinedMessages, &S::topicSelector, &S::topicCaption, &S::predefinedFrame,
+              &S::customFrame, &S::customMessage},
+             false);
+  setSelectorText(&S::topicSelector, kNoneSelected);
+  state_.customOption.checked = false;
+  state_.predefinedOption.checked = false;
 }
 
-void Composer::radioclearClick() {
-  setSelectorText(&S::radio, kNoneSelected);
-  setSelectorText(&S::key3_select, kNoneSelected);
+void Composer::clearRadioTab() {
+  setSelectorText(&S::radioMessage, kNoneSelected);
+  setSelectorText(&S::radioKey, kNoneSelected);
 }
 
-void Composer::command3Click() {
+void Composer::clearAllFields() {
   for (const BindKind& kind : bindKinds()) {
     run(kind.clear);
   }

@@ -59,7 +59,7 @@ void fail(const char* rule) {
 
 void checkState(const ComposerState& s) {
   const auto enabledKeys = std::ranges::count(
-      std::array{s.key_select.enabled, s.key2_select.enabled, s.key3_select.enabled}, true);
+      std::array{s.weaponsKey.enabled, s.chatKey.enabled, s.radioKey.enabled}, true);
   if (enabledKeys > 1) {
     fail("more than one key selector enabled");
   }
@@ -67,7 +67,7 @@ void checkState(const ComposerState& s) {
   for (const vornix::LoadoutSlot& slot : vornix::kLoadout) {
     sum += vornix::readPrice((s.*slot.price).text);
   }
-  if (s.total_cost.enabled && vornix::readPrice(s.total_cost.text) != sum) {
+  if (s.totalPrice.enabled && vornix::readPrice(s.totalPrice.text) != sum) {
     fail("the total is not the sum of the prices");
   }
 }
@@ -104,15 +104,15 @@ struct Intent {
 };
 
 Intent intentOf(const ComposerState& s) {
-  const bool weapons = s.Check6.checked || !(s.Check1.checked || s.Check5.checked);
-  const bool chat = s.Check1.checked;
-  const bool radio = s.Check5.checked;
+  const bool weapons = s.weaponsSwitch.checked || !(s.chatSwitch.checked || s.radioSwitch.checked);
+  const bool chat = s.chatSwitch.checked;
+  const bool radio = s.radioSwitch.checked;
   Intent intent;
-  intent.alias = s.alias.text;
-  intent.key = weapons         ? s.key_select.text
-               : chat && radio ? s.key2_select.text
-               : chat          ? s.bind2_code.text
-                               : s.bind3_code.text;
+  intent.alias = s.aliasName.text;
+  intent.key = weapons         ? s.weaponsKey.text
+               : chat && radio ? s.chatKey.text
+               : chat          ? s.chatKeyCopy.text
+                               : s.radioKeyCopy.text;
   std::vector<std::string> commands;
   if (weapons) {
     for (const vornix::LoadoutSlot& slot : vornix::kLoadout) {
@@ -124,12 +124,13 @@ Intent intentOf(const ComposerState& s) {
   }
   if (chat) {
     const auto say =
-        vornix::catalogue::findValue(vornix::catalogue::directions(), s.directed_chat.text);
-    commands.emplace_back(trimmed(std::string(say.value_or("")) + s.message2.text));
+        vornix::catalogue::findValue(vornix::catalogue::directions(), s.chatDirection.text);
+    commands.emplace_back(trimmed(std::string(say.value_or("")) + s.chatMessage.text));
   }
   if (radio) {
     appendCommands(
-        vornix::catalogue::findValue(vornix::catalogue::radioCommands(), s.radio.text).value_or(""),
+        vornix::catalogue::findValue(vornix::catalogue::radioCommands(), s.radioMessage.text)
+            .value_or(""),
         commands);
   }
   if (weapons || (chat && radio)) {
