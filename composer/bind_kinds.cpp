@@ -60,12 +60,12 @@ struct BindKindTables {
   static void addSlot(std::vector<FieldEntry>& tab, const LoadoutSlot& slot, Handler choice) {
     tab.push_back({.name = slot.selectorName,
                    .field = slot.selector,
-                   .role = Role::chosen,
+                   .role = Role::Chosen,
                    .onClick = choice});
     tab.push_back({.name = slot.fragmentName, .field = slot.fragment});
-    tab.push_back({.name = slot.priceName, .field = slot.price, .role = Role::display});
-    tab.push_back({.name = slot.captionName, .field = slot.caption, .role = Role::display});
-    tab.push_back({.name = slot.dollarName, .field = slot.dollar, .role = Role::display});
+    tab.push_back({.name = slot.priceName, .field = slot.price, .role = Role::Display});
+    tab.push_back({.name = slot.captionName, .field = slot.caption, .role = Role::Display});
+    tab.push_back({.name = slot.dollarName, .field = slot.dollar, .role = Role::Display});
   }
 
   // The controls above the loadout, the loadout's, then those below it.
@@ -73,24 +73,24 @@ struct BindKindTables {
     std::vector<FieldEntry> tab = {
         FieldEntry{.name = "alias",
                    .field = &S::aliasName,
-                   .role = Role::typed,
+                   .role = Role::Typed,
                    .onChange = &C::aliasNameChanged,
                    .onLostFocus = &C::aliasNameLeft},
         FieldEntry{.name = "key_select",
                    .field = &S::weaponsKey,
-                   .role = Role::chosen,
+                   .role = Role::Chosen,
                    .onChange = &C::weaponsKeyChanged,
                    .onClick = &C::weaponsKeyChanged,
                    .onLostFocus = &C::weaponsKeyLeft},
-        FieldEntry{.name = "Label15", .field = &S::aliasNameCaption, .role = Role::display},
-        FieldEntry{.name = "Label16", .field = &S::weaponsKeyCaption, .role = Role::display},
+        FieldEntry{.name = "Label15", .field = &S::aliasNameCaption, .role = Role::Display},
+        FieldEntry{.name = "Label16", .field = &S::weaponsKeyCaption, .role = Role::Display},
     };
     addLoadout(tab, std::make_index_sequence<kLoadout.size()>());
     tab.insert(tab.end(),
                {
-                   FieldEntry{.name = "total_cost", .field = &S::totalPrice, .role = Role::display},
-                   FieldEntry{.name = "Label7", .field = &S::totalCaption, .role = Role::display},
-                   FieldEntry{.name = "Label14", .field = &S::totalDollar, .role = Role::display},
+                   FieldEntry{.name = "total_cost", .field = &S::totalPrice, .role = Role::Display},
+                   FieldEntry{.name = "Label7", .field = &S::totalCaption, .role = Role::Display},
+                   FieldEntry{.name = "Label14", .field = &S::totalDollar, .role = Role::Display},
                });
     return tab;
   }
@@ -109,42 +109,42 @@ struct BindKindTables {
     return {
         FieldEntry{.name = "directed_chat",
                    .field = &S::chatDirection,
-                   .role = Role::chosen,
+                   .role = Role::Chosen,
                    .onClick = &C::chatDirectionChosen},
         FieldEntry{.name = "key2_select",
                    .field = &S::chatKey,
-                   .role = Role::chosen,
+                   .role = Role::Chosen,
                    .onChange = &C::chatKeyChanged,
                    .onClick = &C::chatKeyChanged,
                    .onLostFocus = &C::chatKeyLeft},
         FieldEntry{.name = "custom_option",
                    .field = &S::customOption,
-                   .role = Role::option,
+                   .role = Role::Option,
                    .onClick = &C::customOptionSelected},
         FieldEntry{.name = "pre_option",
                    .field = &S::predefinedOption,
-                   .role = Role::option,
+                   .role = Role::Option,
                    .onClick = &C::predefinedOptionSelected},
         FieldEntry{.name = "message",
                    .field = &S::customMessage,
-                   .role = Role::typed,
+                   .role = Role::Typed,
                    .onChange = &C::customMessageChanged},
         FieldEntry{.name = "topic_select",
                    .field = &S::topicSelector,
-                   .role = Role::chosen,
+                   .role = Role::Chosen,
                    .onClick = &C::topicChosen},
         FieldEntry{.name = "message_select",
                    .field = &S::predefinedMessages,
-                   .role = Role::chosen,
+                   .role = Role::Chosen,
                    .onClick = &C::predefinedMessageChosen},
         FieldEntry{.name = "directed_code", .field = &S::sayCommand},
         FieldEntry{.name = "message2", .field = &S::chatMessage},
         FieldEntry{.name = "bind2_code", .field = &S::chatKeyCopy},
-        FieldEntry{.name = "Label18", .field = &S::chatDirectionCaption, .role = Role::display},
-        FieldEntry{.name = "Label23", .field = &S::chatKeyCaption, .role = Role::display},
-        FieldEntry{.name = "Label21", .field = &S::topicCaption, .role = Role::display},
-        FieldEntry{.name = "Frame1", .field = &S::predefinedFrame, .role = Role::display},
-        FieldEntry{.name = "Frame2", .field = &S::customFrame, .role = Role::display},
+        FieldEntry{.name = "Label18", .field = &S::chatDirectionCaption, .role = Role::Display},
+        FieldEntry{.name = "Label23", .field = &S::chatKeyCaption, .role = Role::Display},
+        FieldEntry{.name = "Label21", .field = &S::topicCaption, .role = Role::Display},
+        FieldEntry{.name = "Frame1", .field = &S::predefinedFrame, .role = Role::Display},
+        FieldEntry{.name = "Frame2", .field = &S::customFrame, .role = Role::Display},
     };
   }
 
@@ -152,16 +152,16 @@ struct BindKindTables {
     return {
         FieldEntry{.name = "radio",
                    .field = &S::radioMessage,
-                   .role = Role::chosen,
+                   .role = Role::Chosen,
                    .onClick = &C::radioMessageChosen},
         FieldEntry{.name = "key3_select",
                    .field = &S::radioKey,
-                   .role = Role::chosen,
+                   .role = Role::Chosen,
                    .onLostFocus = &C::radioKeyLeft},
         FieldEntry{.name = "radiocode", .field = &S::radioCommand},
         FieldEntry{.name = "bind3_code", .field = &S::radioKeyCopy},
-        FieldEntry{.name = "Label22", .field = &S::radioMessageCaption, .role = Role::display},
-        FieldEntry{.name = "Label19", .field = &S::radioKeyCaption, .role = Role::display},
+        FieldEntry{.name = "Label22", .field = &S::radioMessageCaption, .role = Role::Display},
+        FieldEntry{.name = "Label19", .field = &S::radioKeyCaption, .role = Role::Display},
     };
   }
 

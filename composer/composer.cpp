@@ -19,14 +19,14 @@ struct FieldTableBuilder {
     for (const BindKind& kind : bindKinds()) {
       table.push_back({.name = kind.switchName,
                        .field = kind.bindSwitch,
-                       .role = Role::switched,
+                       .role = Role::Switched,
                        .onChange = kind.onSwitch});
     }
     for (const BindKind& kind : bindKinds()) {
       table.insert(table.end(), kind.tab.begin(), kind.tab.end());
       table.push_back({.name = kind.clearName,
                        .field = kind.clearButton,
-                       .role = Role::clicked,
+                       .role = Role::Clicked,
                        .onClick = kind.clear});
     }
     const std::array kBelowTabs = {
@@ -40,11 +40,11 @@ struct FieldTableBuilder {
         // Below the tabs.
         FieldEntry{.name = "ins",
                    .field = &S::insertButton,
-                   .role = Role::clicked,
+                   .role = Role::Clicked,
                    .onClick = &C::insertAliasAndBind},
         FieldEntry{.name = "Command3",
                    .field = &S::clearAllButton,
-                   .role = Role::clicked,
+                   .role = Role::Clicked,
                    .onClick = &C::clearAllFields},
     };
     table.insert(table.end(), kBelowTabs.begin(), kBelowTabs.end());
@@ -138,12 +138,12 @@ void Composer::setEnabled(std::span<const FieldRef> fields, bool enabled) {
 
 bool takes(Role role, Action action) {
   switch (action) {
-    case Action::type:
-      return role == Role::typed || role == Role::chosen;
-    case Action::choose:
-      return role == Role::chosen;
-    case Action::click:
-      return role == Role::clicked || role == Role::switched || role == Role::option;
+    case Action::Type:
+      return role == Role::Typed || role == Role::Chosen;
+    case Action::Choose:
+      return role == Role::Chosen;
+    case Action::Click:
+      return role == Role::Clicked || role == Role::Switched || role == Role::Option;
   }
   return false;
 }
@@ -158,12 +158,12 @@ const FieldEntry* Composer::usable(std::string_view control, Action action) cons
 }
 
 bool Composer::type(std::string_view control, std::string text) {
-  const FieldEntry* entry = usable(control, Action::type);
+  const FieldEntry* entry = usable(control, Action::Type);
   if (entry == nullptr) {
     return false;
   }
-  if (const auto* text_field = std::get_if<Text ComposerState::*>(&entry->field)) {
-    setText(*text_field, std::move(text));
+  if (const auto* textField = std::get_if<Text ComposerState::*>(&entry->field)) {
+    setText(*textField, std::move(text));
     return true;
   }
   if (const auto* selector = std::get_if<Selector ComposerState::*>(&entry->field)) {
@@ -174,7 +174,7 @@ bool Composer::type(std::string_view control, std::string text) {
 }
 
 bool Composer::choose(std::string_view control, std::string_view entryText) {
-  const FieldEntry* entry = usable(control, Action::choose);
+  const FieldEntry* entry = usable(control, Action::Choose);
   if (entry == nullptr) {
     return false;
   }
@@ -197,16 +197,16 @@ bool Composer::choose(std::string_view control, std::string_view entryText) {
 }
 
 bool Composer::click(std::string_view control) {
-  const FieldEntry* entry = usable(control, Action::click);
+  const FieldEntry* entry = usable(control, Action::Click);
   if (entry == nullptr) {
     return false;
   }
-  if (entry->role == Role::switched) {
+  if (entry->role == Role::Switched) {
     const auto toggle = std::get<Toggle ComposerState::*>(entry->field);
     setChecked(toggle, !(state_.*toggle).checked);
     return true;
   }
-  if (entry->role == Role::option) {
+  if (entry->role == Role::Option) {
     selectOption(std::get<Toggle ComposerState::*>(entry->field));
   }
   run(entry->onClick);
@@ -216,7 +216,7 @@ bool Composer::click(std::string_view control) {
 // Selecting one option deselects the others, which runs nothing.
 void Composer::selectOption(Toggle ComposerState::*option) {
   for (const FieldEntry& entry : fieldTable()) {
-    if (entry.role == Role::option) {
+    if (entry.role == Role::Option) {
       const auto toggle = std::get<Toggle ComposerState::*>(entry.field);
       (state_.*toggle).checked = toggle == option;
     }

@@ -32,17 +32,17 @@ using FieldRef =
 
 // What the user can do with a field's control, which also says what kind of control shows it.
 enum class Role {
-  typed,     // a text box: typed into
-  chosen,    // a drop-down (its text can also be typed) or a list: an entry is chosen
-  clicked,   // a button
-  switched,  // a bind-type switch: a click ticks or unticks it
-  option,    // a message option: a click selects it and deselects the other
-  display,   // a caption, a frame or a price: shown only
-  hidden,    // a variable of the handlers: never shown
+  Typed,     // a text box: typed into
+  Chosen,    // a drop-down (its text can also be typed) or a list: an entry is chosen
+  Clicked,   // a button
+  Switched,  // a bind-type switch: a click ticks or unticks it
+  Option,    // a message option: a click selects it and deselects the other
+  Display,   // a caption, a frame or a price: shown only
+  Hidden,    // a variable of the handlers: never shown
 };
 
 // What the user does to a control.
-enum class Action { type, choose, click };
+enum class Action { Type, Choose, Click };
 
 // Whether a control of that role takes that action: a drop-down's text can also be typed.
 [[nodiscard]] bool takes(Role role, Action action);
@@ -52,7 +52,7 @@ enum class Action { type, choose, click };
 struct FieldEntry {
   std::string_view name;
   FieldRef field;
-  Role role = Role::hidden;
+  Role role = Role::Hidden;
   Handler onChange = nullptr;     // its text or state changes, by the user or by a handler
   Handler onClick = nullptr;      // the user chooses an entry, selects an option, clicks a button
   Handler onLostFocus = nullptr;  // the input focus leaves it

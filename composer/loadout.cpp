@@ -38,16 +38,16 @@ int loadoutTotal(const ComposerState& state) {
 
 void Composer::chooseLoadout(const LoadoutSlot& slot) {
   switch (slot.kind) {
-    case SlotKind::arm:
+    case SlotKind::Arm:
       chooseArm(slot);
       break;
-    case SlotKind::ammunition:
+    case SlotKind::Ammunition:
       chooseAmmunition(slot);
       break;
-    case SlotKind::armour:
+    case SlotKind::Armour:
       chooseArmour(slot);
       break;
-    case SlotKind::purchase:
+    case SlotKind::Purchase:
       choosePurchase(slot);
       break;
   }
@@ -140,7 +140,7 @@ void Composer::chooseArm(const LoadoutSlot& slot) {
   setText(slot.price, writePrice(arm ? arm->price : 0));
   setText(slot.fragment, std::string(arm ? arm->fragment : ""));
   for (const LoadoutSlot& ammunition : kLoadout) {
-    if (ammunition.kind == SlotKind::ammunition) {
+    if (ammunition.kind == SlotKind::Ammunition) {
       if (arm) {
         setEnabled({ammunition.selector}, true);
       }

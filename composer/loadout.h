@@ -13,10 +13,10 @@ namespace vornix {
 
 // How a slot's choice is bought and priced.
 enum class SlotKind {
-  arm,         // a weapon or pistol: its price, and a fresh start for the ammunition
-  ammunition,  // priced by the arms chosen; its price display can be greyed
-  armour,      // one entry buys two pieces at no shown price; its price display can be greyed
-  purchase,    // its price, nothing more
+  Arm,         // a weapon or pistol: its price, and a fresh start for the ammunition
+  Ammunition,  // priced by the arms chosen; its price display can be greyed
+  Armour,      // one entry buys two pieces at no shown price; its price display can be greyed
+  Purchase,    // its price, nothing more
 };
 
 // One buy slot of the "Bind Weapons" tab: the selector the player chooses from, the fields that
@@ -40,14 +40,14 @@ struct LoadoutSlot {
 
   // Whether the slot's own choice can grey its price display, and with it the total.
   [[nodiscard]] constexpr bool hasGreyablePrice() const {
-    return kind == SlotKind::ammunition || kind == SlotKind::armour;
+    return kind == SlotKind::Ammunition || kind == SlotKind::Armour;
   }
 };
 
 // The slots in the order their fragments are bought in the alias line.
 inline constexpr std::array kLoadout = {
     LoadoutSlot{
-        .kind = SlotKind::arm,
+        .kind = SlotKind::Arm,
         .purchases = catalogue::weapons,
         .selector = &ComposerState::weaponSelector,
         .fragment = &ComposerState::weaponFragment,
@@ -64,7 +64,7 @@ inline constexpr std::array kLoadout = {
         .priceDescription = "Sidearm price",
     },
     LoadoutSlot{
-        .kind = SlotKind::arm,
+        .kind = SlotKind::Arm,
         .purchases = catalogue::pistols,
         .selector = &ComposerState::pistolSelector,
         .fragment = &ComposerState::pistolFragment,
@@ -81,7 +81,7 @@ inline constexpr std::array kLoadout = {
         .priceDescription = "Pistol price",
     },
     LoadoutSlot{
-        .kind = SlotKind::ammunition,
+        .kind = SlotKind::Ammunition,
         .purchases = catalogue::ammunition,
         .selector = &ComposerState::clipSelector,
         .fragment = &ComposerState::clipFragment,
@@ -98,7 +98,7 @@ inline constexpr std::array kLoadout = {
         .priceDescription = "Clips price",
     },
     LoadoutSlot{
-        .kind = SlotKind::armour,
+        .kind = SlotKind::Armour,
         .purchases = catalogue::armour,
         .selector = &ComposerState::armourSelector,
         .fragment = &ComposerState::armourFragment,
@@ -115,7 +115,7 @@ inline constexpr std::array kLoadout = {
         .priceDescription = "Kevlar price",
     },
     LoadoutSlot{
-        .kind = SlotKind::purchase,
+        .kind = SlotKind::Purchase,
         .purchases = catalogue::flashbangs,
         .selector = &ComposerState::flashbangSelector,
         .fragment = &ComposerState::flashbangFragment,
@@ -132,7 +132,7 @@ inline constexpr std::array kLoadout = {
         .priceDescription = "Flashbang grenades price",
     },
     LoadoutSlot{
-        .kind = SlotKind::purchase,
+        .kind = SlotKind::Purchase,
         .purchases = catalogue::grenades,
         .selector = &ComposerState::grenadeSelector,
         .fragment = &ComposerState::grenadeFragment,
@@ -149,7 +149,7 @@ inline constexpr std::array kLoadout = {
         .priceDescription = "High explosion grenades price",
     },
     LoadoutSlot{
-        .kind = SlotKind::purchase,
+        .kind = SlotKind::Purchase,
         .purchases = catalogue::kits,
         .selector = &ComposerState::kitSelector,
         .fragment = &ComposerState::kitFragment,

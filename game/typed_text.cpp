@@ -29,9 +29,9 @@ constexpr Forbidden kSemicolon{[](char c) { return c == ';'; }, "a semicolon"};
 constexpr Forbidden kLineBreak{isLineBreak, "a line break"};
 constexpr Forbidden kSingleToken{console::isSingleCharacterToken, "any of { } ( ) ' , :"};
 
-template <std::size_t N>
+template <std::size_t count>
 Result<void> refuseForbidden(std::string_view field, std::string_view text,
-                             const std::array<Forbidden, N>& forbidden) {
+                             const std::array<Forbidden, count>& forbidden) {
   std::vector<std::string_view> found;
   for (const Forbidden& kind : forbidden) {
     if (std::any_of(text.begin(), text.end(), kind.matches)) {

@@ -40,7 +40,7 @@ const Controls& controls() {
     Controls c;
     for (const FieldEntry& entry : vornix::fieldTable()) {
       c.all.push_back(&entry);
-      if (entry.role == Role::chosen) {
+      if (entry.role == Role::Chosen) {
         c.chosen.push_back(&entry);
       }
       if (entry.onLostFocus != nullptr) {
@@ -238,7 +238,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string configBefore(session.config().text());
         const Intent intent = intentOf(composer.state());
         const FieldEntry& entry = pick(input, controls().all);
-        if (composer.click(entry.name) && !vornix::takes(entry.role, vornix::Action::click)) {
+        if (composer.click(entry.name) && !vornix::takes(entry.role, vornix::Action::Click)) {
           fail("a click taken by a control that takes none");
         }
         if (entry.name == "ins") {
@@ -262,7 +262,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 2: {
         const FieldEntry& entry = pick(input, controls().all);
         if (composer.type(entry.name, input.text(40)) &&
-            !vornix::takes(entry.role, vornix::Action::type)) {
+            !vornix::takes(entry.role, vornix::Action::Type)) {
           fail("typing taken by a control that takes none");
         }
         break;

@@ -85,9 +85,9 @@ class RandomSession {
   std::size_t below(std::size_t n) {
     return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
   }
-  template <typename T, std::size_t N>
-  const T& pick(const std::array<T, N>& items) {
-    return items[below(N)];
+  template <typename T, std::size_t count>
+  const T& pick(const std::array<T, count>& items) {
+    return items[below(count)];
   }
 
   bool usable(QWidget* widget) { return widget->isEnabled(); }
