@@ -4,56 +4,63 @@
 
 namespace vornix {
 
-void Composer::directedChatClick() {
+void Composer::chatDirectionChosen() {
   if (const auto command =
-          catalogue::findValue(catalogue::directions(), state_.directed_chat.text)) {
-    setText(&ComposerState::directed_code, std::string(*command));
+          catalogue::findValue(catalogue::directions(), state_.chatDirection.text)) {
+    setText(&ComposerState::sayCommand, std::string(*command));
   }
 }
 
-void Composer::customOptionClick() {
-  setEnabled({&ComposerState::message}, true);
-  setEnabled({&ComposerState::topic_select, &ComposerState::Label21, &ComposerState::message_select,
-              &ComposerState::Frame1},
+// The chat key's search text starts afresh whenever Insert tests the direction.
+bool Composer::isDirectionReady() {
+  setText(&ComposerState::chatKeySearch, "");
+  return catalogue::findValue(catalogue::directions(), state_.chatDirection.text).has_value();
+}
+
+void Composer::customOptionSelected() {
+  setEnabled({&ComposerState::customMessage}, true);
+  setEnabled({&ComposerState::topicSelector, &ComposerState::topicCaption,
+              &ComposerState::predefinedMessages, &ComposerState::predefinedFrame},
              false);
-  setEnabled({&ComposerState::Frame2}, true);
-  setText(&ComposerState::message2, state_.message.text);
+  setEnabled({&ComposerState::customFrame}, true);
+  setText(&ComposerState::chatMessage, state_.customMessage.text);
 }
 
-void Composer::preOptionClick() {
-  setEnabled({&ComposerState::message}, false);
-  setEnabled({&ComposerState::topic_select, &ComposerState::Label21, &ComposerState::message_select,
-              &ComposerState::Frame1},
+void Composer::predefinedOptionSelected() {
+  setEnabled({&ComposerState::customMessage}, false);
+  setEnabled({&ComposerState::topicSelector, &ComposerState::topicCaption,
+              &ComposerState::predefinedMessages, &ComposerState::predefinedFrame},
              true);
-  setEnabled({&ComposerState::Frame2}, false);
-  setText(&ComposerState::message2, "");
+  setEnabled({&ComposerState::customFrame}, false);
+  setText(&ComposerState::chatMessage, "");
 }
 
-void Composer::messageChange() {
-  setText(&ComposerState::message2, state_.message.text);
+void Composer::customMessageChanged() {
+  setText(&ComposerState::chatMessage, state_.customMessage.text);
 }
 
 // Any text that is not a topic, "None Selected" among them, leaves the list empty.
-void Composer::topicSelectClick() {
-  auto& list = state_.message_select;
+void Composer::topicChosen() {
+  auto& list = state_.predefinedMessages;
   list.entries.clear();
   list.chosen.reset();
-  if (const auto topic = catalogue::findTopic(state_.topic_select.text)) {
+  if (const auto topic = catalogue::findTopic(state_.topicSelector.text)) {
     list.entries.assign(topic->messages.begin(), topic->messages.end());
   }
 }
 
-void Composer::messageSelectClick() {
-  const auto& list = state_.message_select;
+void Composer::predefinedMessageChosen() {
+  const auto& list = state_.predefinedMessages;
   if (list.chosen) {
-    setText(&ComposerState::message2,
+    setText(&ComposerState::chatMessage,
             std::string(catalogue::writtenMessage(list.entries[*list.chosen])));
   }
 }
 
-void Composer::radioClick() {
-  if (const auto fragment = catalogue::findValue(catalogue::radioCommands(), state_.radio.text)) {
-    setText(&ComposerState::radiocode, std::string(*fragment));
+void Composer::radioMessageChosen() {
+  if (const auto fragment =
+          catalogue::findValue(catalogue::radioCommands(), state_.radioMessage.text)) {
+    setText(&ComposerState::radioCommand, std::string(*fragment));
   }
 }
 

@@ -4,147 +4,50 @@
 #include <array>
 #include <cassert>
 
-#include "game/catalogue.h"
+#include "composer/bind_kinds.h"
 
 namespace vornix {
 
 using S = ComposerState;
 using C = Composer;
 
-// Each buy slot brings its selector, whose choice runs that slot's handler, and its fields.
+// The bind kinds' switches, then each kind's tab with its clear button, then the rest of the
+// window's controls.
 struct FieldTableBuilder {
-  template <std::size_t... slot>
-  static void addLoadout(std::vector<FieldEntry>& table, std::index_sequence<slot...> /*slots*/) {
-    (addSlot(table, kLoadout[slot], &C::loadoutSelectClick<slot>), ...);
-  }
-
-  static void addSlot(std::vector<FieldEntry>& table, const LoadoutSlot& slot, Handler choice) {
-    table.push_back({.name = slot.selectorName,
-                     .field = slot.selector,
-                     .role = Role::chosen,
-                     .onClick = choice});
-    table.push_back({.name = slot.fragmentName, .field = slot.fragment});
-    table.push_back({.name = slot.priceName, .field = slot.price, .role = Role::display});
-    table.push_back({.name = slot.captionName, .field = slot.caption, .role = Role::display});
-    table.push_back({.name = slot.dollarName, .field = slot.dollar, .role = Role::display});
-  }
-
   static std::vector<FieldEntry> build() {
-    // The controls above the loadout, then the loadout's, then the rest of the window's.
-    const std::array kBeforeLoadout = {
-        // Bind types.
-        FieldEntry{.name = "Check6",
-                   .field = &S::Check6,
-                   .role = Role::switched,
-                   .onChange = &C::check6Click},
-        FieldEntry{.name = "Check1",
-                   .field = &S::Check1,
-                   .role = Role::switched,
-                   .onChange = &C::check1Click},
-        FieldEntry{.name = "Check5",
-                   .field = &S::Check5,
-                   .role = Role::switched,
-                   .onChange = &C::check5Click},
-        // "Bind Weapons" tab.
-        FieldEntry{.name = "alias",
-                   .field = &S::alias,
-                   .role = Role::typed,
-                   .onChange = &C::aliasChange,
-                   .onLostFocus = &C::aliasLostFocus},
-        FieldEntry{.name = "key_select",
-                   .field = &S::key_select,
-                   .role = Role::chosen,
-                   .onChange = &C::keySelectChange,
-                   .onClick = &C::keySelectChange,
-                   .onLostFocus = &C::keySelectLostFocus},
-        FieldEntry{.name = "Label15", .field = &S::Label15, .role = Role::display},
-        FieldEntry{.name = "Label16", .field = &S::Label16, .role = Role::display},
-    };
-
-    const std::array kAfterLoadout = {
-        FieldEntry{.name = "total_cost", .field = &S::total_cost, .role = Role::display},
-        FieldEntry{.name = "Label7", .field = &S::Label7, .role = Role::display},
-        FieldEntry{.name = "Label14", .field = &S::Label14, .role = Role::display},
-        FieldEntry{.name = "Command1",
-                   .field = &S::Command1,
-                   .role = Role::clicked,
-                   .onClick = &C::command1Click},
-        // "Bind Chat" tab.
-        FieldEntry{.name = "directed_chat",
-                   .field = &S::directed_chat,
-                   .role = Role::chosen,
-                   .onClick = &C::directedChatClick},
-        FieldEntry{.name = "key2_select",
-                   .field = &S::key2_select,
-                   .role = Role::chosen,
-                   .onChange = &C::key2SelectChange,
-                   .onClick = &C::key2SelectChange,
-                   .onLostFocus = &C::key2SelectLostFocus},
-        FieldEntry{.name = "custom_option",
-                   .field = &S::custom_option,
-                   .role = Role::option,
-                   .onClick = &C::customOptionClick},
-        FieldEntry{.name = "pre_option",
-                   .field = &S::pre_option,
-                   .role = Role::option,
-                   .onClick = &C::preOptionClick},
-        FieldEntry{.name = "message",
-                   .field = &S::message,
-                   .role = Role::typed,
-                   .onChange = &C::messageChange},
-        FieldEntry{.name = "topic_select",
-                   .field = &S::topic_select,
-                   .role = Role::chosen,
-                   .onClick = &C::topicSelectClick},
-        FieldEntry{.name = "message_select",
-                   .field = &S::message_select,
-                   .role = Role::chosen,
-                   .onClick = &C::messageSelectClick},
-        FieldEntry{.name = "directed_code", .field = &S::directed_code},
-        FieldEntry{.name = "message2", .field = &S::message2},
-        FieldEntry{.name = "bind2_code", .field = &S::bind2_code},
-        FieldEntry{.name = "Label18", .field = &S::Label18, .role = Role::display},
-        FieldEntry{.name = "Label23", .field = &S::Label23, .role = Role::display},
-        FieldEntry{.name = "Label21", .field = &S::Label21, .role = Role::display},
-        FieldEntry{.name = "Frame1", .field = &S::Frame1, .role = Role::display},
-        FieldEntry{.name = "Frame2", .field = &S::Frame2, .role = Role::display},
-        FieldEntry{.name = "Command2",
-                   .field = &S::Command2,
-                   .role = Role::clicked,
-                   .onClick = &C::command2Click},
-        // "Bind Radio" tab.
-        FieldEntry{
-            .name = "radio", .field = &S::radio, .role = Role::chosen, .onClick = &C::radioClick},
-        FieldEntry{.name = "key3_select",
-                   .field = &S::key3_select,
-                   .role = Role::chosen,
-                   .onLostFocus = &C::key3SelectLostFocus},
-        FieldEntry{.name = "radiocode", .field = &S::radiocode},
-        FieldEntry{.name = "bind3_code", .field = &S::bind3_code},
-        FieldEntry{.name = "Label22", .field = &S::Label22, .role = Role::display},
-        FieldEntry{.name = "Label19", .field = &S::Label19, .role = Role::display},
-        FieldEntry{.name = "radioclear",
-                   .field = &S::radioclear,
-                   .role = Role::clicked,
-                   .onClick = &C::radioclearClick},
+    std::vector<FieldEntry> table;
+    for (const BindKind& kind : bindKinds()) {
+      table.push_back({.name = kind.switchName,
+                       .field = kind.bindSwitch,
+                       .role = Role::Switched,
+                       .onChange = kind.onSwitch});
+    }
+    for (const BindKind& kind : bindKinds()) {
+      table.insert(table.end(), kind.tab.begin(), kind.tab.end());
+      table.push_back({.name = kind.clearName,
+                       .field = kind.clearButton,
+                       .role = Role::Clicked,
+                       .onClick = kind.clear});
+    }
+    const std::array kBelowTabs = {
         // Conflict checks.
-        FieldEntry{.name = "alerror", .field = &S::alerror},
-        FieldEntry{.name = "error", .field = &S::error},
-        FieldEntry{.name = "error2", .field = &S::error2},
-        FieldEntry{.name = "error3", .field = &S::error3},
-        FieldEntry{.name = "error4", .field = &S::error4},
-        FieldEntry{.name = "search", .field = &S::search},
+        FieldEntry{.name = "alerror", .field = &S::aliasSearch},
+        FieldEntry{.name = "error", .field = &S::keySearch},
+        FieldEntry{.name = "error2", .field = &S::chatKeySearch},
+        FieldEntry{.name = "error3", .field = &S::aliasRefused},
+        FieldEntry{.name = "error4", .field = &S::keyRefused},
+        FieldEntry{.name = "search", .field = &S::aliasRefusalStands},
         // Below the tabs.
-        FieldEntry{.name = "ins", .field = &S::ins, .role = Role::clicked, .onClick = &C::insClick},
+        FieldEntry{.name = "ins",
+                   .field = &S::insertButton,
+                   .role = Role::Clicked,
+                   .onClick = &C::insertAliasAndBind},
         FieldEntry{.name = "Command3",
-                   .field = &S::Command3,
-                   .role = Role::clicked,
-                   .onClick = &C::command3Click},
+                   .field = &S::clearAllButton,
+                   .role = Role::Clicked,
+                   .onClick = &C::clearAllFields},
     };
-
-    std::vector<FieldEntry> table(kBeforeLoadout.begin(), kBeforeLoadout.end());
-    addLoadout(table, std::make_index_sequence<kLoadout.size()>());
-    table.insert(table.end(), kAfterLoadout.begin(), kAfterLoadout.end());
+    table.insert(table.end(), kBelowTabs.begin(), kBelowTabs.end());
     return table;
   }
 };
@@ -163,8 +66,6 @@ const FieldEntry* findField(std::string_view name) {
   return it == table.end() ? nullptr : &*it;
 }
 
-namespace {
-
 const FieldEntry& entryOf(const FieldRef& field) {
   const auto table = fieldTable();
   const auto it = std::find_if(table.begin(), table.end(),
@@ -172,6 +73,8 @@ const FieldEntry& entryOf(const FieldRef& field) {
   assert(it != table.end());
   return *it;
 }
+
+namespace {
 
 bool isEnabled(const ComposerState& state, const FieldRef& field) {
   return std::visit([&state](auto member) { return (state.*member).enabled; }, field);
@@ -224,6 +127,10 @@ void Composer::setChecked(Toggle ComposerState::*field, bool checked) {
 }
 
 void Composer::setEnabled(std::initializer_list<FieldRef> fields, bool enabled) {
+  setEnabled(std::span(fields.begin(), fields.end()), enabled);
+}
+
+void Composer::setEnabled(std::span<const FieldRef> fields, bool enabled) {
   for (const FieldRef& field : fields) {
     std::visit([this, enabled](auto member) { (state_.*member).enabled = enabled; }, field);
   }
@@ -231,12 +138,12 @@ void Composer::setEnabled(std::initializer_list<FieldRef> fields, bool enabled) 
 
 bool takes(Role role, Action action) {
   switch (action) {
-    case Action::type:
-      return role == Role::typed || role == Role::chosen;
-    case Action::choose:
-      return role == Role::chosen;
-    case Action::click:
-      return role == Role::clicked || role == Role::switched || role == Role::option;
+    case Action::Type:
+      return role == Role::Typed || role == Role::Chosen;
+    case Action::Choose:
+      return role == Role::Chosen;
+    case Action::Click:
+      return role == Role::Clicked || role == Role::Switched || role == Role::Option;
   }
   return false;
 }
@@ -251,12 +158,12 @@ const FieldEntry* Composer::usable(std::string_view control, Action action) cons
 }
 
 bool Composer::type(std::string_view control, std::string text) {
-  const FieldEntry* entry = usable(control, Action::type);
+  const FieldEntry* entry = usable(control, Action::Type);
   if (entry == nullptr) {
     return false;
   }
-  if (const auto* text_field = std::get_if<Text ComposerState::*>(&entry->field)) {
-    setText(*text_field, std::move(text));
+  if (const auto* textField = std::get_if<Text ComposerState::*>(&entry->field)) {
+    setText(*textField, std::move(text));
     return true;
   }
   if (const auto* selector = std::get_if<Selector ComposerState::*>(&entry->field)) {
@@ -267,7 +174,7 @@ bool Composer::type(std::string_view control, std::string text) {
 }
 
 bool Composer::choose(std::string_view control, std::string_view entryText) {
-  const FieldEntry* entry = usable(control, Action::choose);
+  const FieldEntry* entry = usable(control, Action::Choose);
   if (entry == nullptr) {
     return false;
   }
@@ -290,16 +197,16 @@ bool Composer::choose(std::string_view control, std::string_view entryText) {
 }
 
 bool Composer::click(std::string_view control) {
-  const FieldEntry* entry = usable(control, Action::click);
+  const FieldEntry* entry = usable(control, Action::Click);
   if (entry == nullptr) {
     return false;
   }
-  if (entry->role == Role::switched) {
+  if (entry->role == Role::Switched) {
     const auto toggle = std::get<Toggle ComposerState::*>(entry->field);
     setChecked(toggle, !(state_.*toggle).checked);
     return true;
   }
-  if (entry->role == Role::option) {
+  if (entry->role == Role::Option) {
     selectOption(std::get<Toggle ComposerState::*>(entry->field));
   }
   run(entry->onClick);
@@ -309,7 +216,7 @@ bool Composer::click(std::string_view control) {
 // Selecting one option deselects the others, which runs nothing.
 void Composer::selectOption(Toggle ComposerState::*option) {
   for (const FieldEntry& entry : fieldTable()) {
-    if (entry.role == Role::option) {
+    if (entry.role == Role::Option) {
       const auto toggle = std::get<Toggle ComposerState::*>(entry.field);
       (state_.*toggle).checked = toggle == option;
     }

@@ -20,6 +20,10 @@ namespace vornix {
 class Composer;
 
 using Handler = void (Composer::*)();
+// A test of the composer state before an insertion, which may write as it tests.
+using Guard = bool (Composer::*)();
+// Bind kinds by their rows in the kinds table: bit n stands for row n.
+using KindSet = unsigned;
 
 // One member of the composer state, whatever its kind.
 using FieldRef =
@@ -28,17 +32,17 @@ using FieldRef =
 
 // What the user can do with a field's control, which also says what kind of control shows it.
 enum class Role {
-  typed,     // a text box: typed into
-  chosen,    // a drop-down (its text can also be typed) or a list: an entry is chosen
-  clicked,   // a button
-  switched,  // a bind-type switch: a click ticks or unticks it
-  option,    // a message option: a click selects it and deselects the other
-  display,   // a caption, a frame or a price: shown only
-  hidden,    // a variable of the handlers: never shown
+  Typed,     // a text box: typed into
+  Chosen,    // a drop-down (its text can also be typed) or a list: an entry is chosen
+  Clicked,   // a button
+  Switched,  // a bind-type switch: a click ticks or unticks it
+  Option,    // a message option: a click selects it and deselects the other
+  Display,   // a caption, a frame or a price: shown only
+  Hidden,    // a variable of the handlers: never shown
 };
 
 // What the user does to a control.
-enum class Action { type, choose, click };
+enum class Action { Type, Choose, Click };
 
 // Whether a control of that role takes that action: a drop-down's text can also be typed.
 [[nodiscard]] bool takes(Role role, Action action);
@@ -48,7 +52,7 @@ enum class Action { type, choose, click };
 struct FieldEntry {
   std::string_view name;
   FieldRef field;
-  Role role = Role::hidden;
+  Role role = Role::Hidden;
   Handler onChange = nullptr;     // its text or state changes, by the user or by a handler
   Handler onClick = nullptr;      // the user chooses an entry, selects an option, clicks a button
   Handler onLostFocus = nullptr;  // the input focus leaves it
@@ -57,6 +61,12 @@ struct FieldEntry {
 // Every field of the composer state by its name, with the handlers of its events.
 std::span<const FieldEntry> fieldTable();
 const FieldEntry* findField(std::string_view name);
+// The entry of a field that the table holds.
+const FieldEntry& entryOf(const FieldRef& field);
+
+struct BindKind;
+struct Insertion;
+
 // The composition logic of the main window, working on its state and the two documents.
 class Composer {
  public:
@@ -82,6 +92,7 @@ class Composer {
   template <typename Field, typename Value>
   void write(Field ComposerState::*field, Value Field::*part, Value value);
   void setEnabled(std::initializer_list<FieldRef> fields, bool enabled);
+  void setEnabled(std::span<const FieldRef> fields, bool enabled);
   void run(Handler handler);
   [[nodiscard]] const FieldEntry* usable(std::string_view control, Action action) const;
   void selectOption(Toggle ComposerState::*option);
@@ -89,7 +100,7 @@ class Composer {
 
   // Loadout and prices.
   template <std::size_t slot>
-  void loadoutSelectClick() {
+  void loadoutChosen() {
     chooseLoadout(kLoadout[slot]);
   }
   void chooseLoadout(const LoadoutSlot& slot);
@@ -104,46 +115,49 @@ class Composer {
   void checkTotalDisplay(const LoadoutSlot& chosen);
 
   // Chat and radio.
-  void directedChatClick();
-  void customOptionClick();
-  void preOptionClick();
-  void messageChange();
-  void topicSelectClick();
-  void messageSelectClick();
-  void radioClick();
+  void chatDirectionChosen();
+  void customOptionSelected();
+  void predefinedOptionSelected();
+  void customMessageChanged();
+  void topicChosen();
+  void predefinedMessageChosen();
+  void radioMessageChosen();
 
   // Conflict checks.
-  void aliasChange();
-  void aliasLostFocus();
-  void keySelectChange();
-  void keySelectLostFocus();
-  void key2SelectChange();
-  void key2SelectLostFocus();
-  void key3SelectLostFocus();
+  void aliasNameChanged();
+  void aliasNameLeft();
+  void weaponsKeyChanged();
+  void weaponsKeyLeft();
+  void chatKeyChanged();
+  void chatKeyLeft();
+  void radioKeyLeft();
   [[nodiscard]] console::NamesInUse namesInUse(std::string_view alias, std::string_view key) const;
   [[nodiscard]] bool isAliasInUse(std::string_view name) const;
   [[nodiscard]] bool isKeyInUse(std::string_view key) const;
   bool refuseKeyInUse(std::string_view key, std::string_view control);
 
   // Bind-type switches and clears.
-  void check6Click();
-  void check1Click();
-  void check5Click();
+  template <std::size_t kind>
+  void bindSwitchChanged() {
+    switchBindKind(kind);
+  }
+  void switchBindKind(std::size_t kind);
   void applyActiveKeySelector();
-  void weaponsClear(bool enableDisplays);
-  void command1Click();
-  void command2Click();
-  void radioclearClick();
-  void command3Click();
+  void resetWeaponsTab();
+  void clearWeaponsTab();
+  void clearChatTab();
+  void clearRadioTab();
+  void clearAllFields();
 
   // Insertion.
-  // Each procedure returns whether it inserted its lines.
-  void insClick();
-  bool insertWeaponsOnly();
-  bool insertWithWeapons();
-  bool insertWithoutWeapons();
+  void insertAliasAndBind();
+  [[nodiscard]] KindSet tickedKinds() const;
+  // Whether it inserted the lines.
+  bool insert(const Insertion& how);
+  bool isDirectionReady();
+  void renewSearchTexts();
   bool refuseInUse(std::string_view alias, std::string_view key);
-  bool refuseTypedText(bool checkAlias, std::string_view key, bool checkMessage);
+  bool refuseTypedText(KindSet kinds, std::optional<std::string_view> alias, std::string_view key);
   bool refuseLongLine(std::string_view line);
   // Shows why a check failed; whether it did.
   bool refuse(const Result<void>& check);
@@ -153,6 +167,7 @@ class Composer {
   void commonEnding(bool inserted);
 
   friend struct FieldTableBuilder;
+  friend struct BindKindTables;
 
   ComposerState state_;
   ScriptDocument& autoexec_;

@@ -40,98 +40,99 @@ struct ListBox {
   bool enabled = false;
 };
 
-// The main window's state. Members carry the names of the window's controls.
-// NOLINTBEGIN(readability-identifier-naming)
+// The main window's state. Members are named by their role; the field table names each after
+// the window's control that shows it.
 struct ComposerState {
   // Bind types, always enabled.
-  Toggle Check6{false, true};  // Weapons
-  Toggle Check1{false, true};  // Chat
-  Toggle Check5{false, true};  // Radio
+  Toggle weaponsSwitch{false, true};
+  Toggle chatSwitch{false, true};
+  Toggle radioSwitch{false, true};
 
   // "Bind Weapons" tab.
-  Text alias;
-  Selector key_select;
-  Selector weapon_select;
-  Selector pistol_select;
-  Selector clip_select;
-  Selector item_select;
-  Selector conc_select;
-  Selector he_select;
-  Selector nv_select;
-  Text weapon_code;
-  Text pistol_code;
-  Text clip_code;
-  Text kevlar_code;
-  Text conc_code;
-  Text he_code;
-  Text nv_code;
-  Text weapon_cost{"0"};
-  Text pistol_cost{"0"};
-  Text clip_cost{"0"};
-  Text kevlar_cost{"0"};
-  Text conc_cost{"0"};
-  Text he_cost{"0"};
-  Text nv_cost{"0"};
-  Text total_cost{"0"};
-  Control Label15;  // "Alias Name:"
-  Control Label16;  // "Bind To:"
-  Control Label1;   // "Sidearm:"
-  Control Label25;  // "Pistol:"
-  Control Label2;   // "Clips:"
-  Control Label3;   // "Kevlar:"
-  Control Label4;   // "Flashbang Grenades:"
-  Control Label5;   // "High Explosion Grenades:"
-  Control Label6;   // "Diffusion Kit:"
-  Control Label7;   // "TOTAL COST:"
-  Control Label8;   // "$" of each price, Label14 beside the total
-  Control Label24;
-  Control Label9;
-  Control Label10;
-  Control Label11;
-  Control Label12;
-  Control Label13;
-  Control Label14;
-  Control Command1;  // "Clear Fields"
+  Text aliasName;
+  Selector weaponsKey;
+  Selector weaponSelector;
+  Selector pistolSelector;
+  Selector clipSelector;
+  Selector armourSelector;
+  Selector flashbangSelector;
+  Selector grenadeSelector;
+  Selector kitSelector;
+  // The buy fragment of each choice.
+  Text weaponFragment;
+  Text pistolFragment;
+  Text clipFragment;
+  Text armourFragment;
+  Text flashbangFragment;
+  Text grenadeFragment;
+  Text kitFragment;
+  Text weaponPrice{"0"};
+  Text pistolPrice{"0"};
+  Text clipPrice{"0"};
+  Text armourPrice{"0"};
+  Text flashbangPrice{"0"};
+  Text grenadePrice{"0"};
+  Text kitPrice{"0"};
+  Text totalPrice{"0"};
+  Control aliasNameCaption;   // "Alias Name:"
+  Control weaponsKeyCaption;  // "Bind To:"
+  Control weaponCaption;      // "Sidearm:"
+  Control pistolCaption;      // "Pistol:"
+  Control clipCaption;        // "Clips:"
+  Control armourCaption;      // "Kevlar:"
+  Control flashbangCaption;   // "Flashbang Grenades:"
+  Control grenadeCaption;     // "High Explosion Grenades:"
+  Control kitCaption;         // "Diffusion Kit:"
+  Control totalCaption;       // "TOTAL COST:"
+  // The "$" before each price.
+  Control weaponDollar;
+  Control pistolDollar;
+  Control clipDollar;
+  Control armourDollar;
+  Control flashbangDollar;
+  Control grenadeDollar;
+  Control kitDollar;
+  Control totalDollar;
+  Control clearWeaponsButton;  // "Clear Fields"
 
   // "Bind Chat" tab.
-  Selector directed_chat;
-  Selector key2_select;
-  Toggle custom_option;
-  Toggle pre_option;
-  Text message;
-  Selector topic_select;
-  ListBox message_select;
-  Text directed_code;
-  Text message2;
-  Text bind2_code;
-  Control Label18;   // "Directed At:"
-  Control Label23;   // "Bind To:"
-  Control Label21;   // "Topic of Message:"
-  Control Frame1;    // "Predefined Message"
-  Control Frame2;    // "Custom Message"
-  Control Command2;  // "Clear Fields"
+  Selector chatDirection;
+  Selector chatKey;
+  Toggle customOption;
+  Toggle predefinedOption;
+  Text customMessage;
+  Selector topicSelector;
+  ListBox predefinedMessages;
+  Text sayCommand;   // of the chosen direction
+  Text chatMessage;  // as it goes into a line
+  Text chatKeyCopy;
+  Control chatDirectionCaption;  // "Directed At:"
+  Control chatKeyCaption;        // "Bind To:"
+  Control topicCaption;          // "Topic of Message:"
+  Control predefinedFrame;       // "Predefined Message"
+  Control customFrame;           // "Custom Message"
+  Control clearChatButton;       // "Clear Fields"
 
   // "Bind Radio" tab.
-  Selector radio;
-  Selector key3_select;
-  Text radiocode;
-  Text bind3_code;
-  Control Label22;  // "Radio Message:"
-  Control Label19;  // "Bind To:"
-  Control radioclear;
+  Selector radioMessage;
+  Selector radioKey;
+  Text radioCommand;
+  Text radioKeyCopy;            // taken as the user leaves the key selector
+  Control radioMessageCaption;  // "Radio Message:"
+  Control radioKeyCaption;      // "Bind To:"
+  Control clearRadioButton;     // "Clear Fields"
 
   // Conflict checks.
-  Text alerror;   // the alias search text
-  Text error;     // the key search text
-  Text error2;    // the chat key search text
-  Text error3;    // the alias name last refused
-  Text error4;    // the key last refused
-  Toggle search;  // set while the alias name stands refused
+  Text aliasSearch;
+  Text keySearch;
+  Text chatKeySearch;
+  Text aliasRefused;          // the alias name last refused
+  Text keyRefused;            // the key last refused
+  Toggle aliasRefusalStands;  // set while the alias name stands refused
 
   // Always enabled.
-  Control ins{true};       // "Insert Alias/Bind"
-  Control Command3{true};  // "Clear All Fields"
+  Control insertButton{true};    // "Insert Alias/Bind"
+  Control clearAllButton{true};  // "Clear All Fields"
 };
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace vornix

@@ -28,48 +28,54 @@ bool Composer::isKeyInUse(std::string_view key) const {
   return namesInUse({}, key).key;
 }
 
-void Composer::aliasChange() {
-  setText(&ComposerState::alerror, aliasHead(state_.alias.text));
+void Composer::aliasNameChanged() {
+  setText(&ComposerState::aliasSearch, aliasHead(state_.aliasName.text));
 }
 
-void Composer::aliasLostFocus() {
-  if (!isAliasInUse(state_.alias.text)) {
-    setChecked(&ComposerState::search, false);
+void Composer::aliasNameLeft() {
+  if (!isAliasInUse(state_.aliasName.text)) {
+    setChecked(&ComposerState::aliasRefusalStands, false);
     return;
   }
   feedback_.message(messages::kAliasInUse, MessageIcon::Exclamation);
   feedback_.focus("alias");
-  setText(&ComposerState::error3, state_.alias.text);
-  setChecked(&ComposerState::search, true);
+  setText(&ComposerState::aliasRefused, state_.aliasName.text);
+  setChecked(&ComposerState::aliasRefusalStands, true);
 }
 
-void Composer::keySelectChange() {
-  setText(&ComposerState::error, bindHead(state_.key_select.text));
+// The search texts as the alias name and its key stand now.
+void Composer::renewSearchTexts() {
+  setText(&ComposerState::aliasSearch, aliasHead(state_.aliasName.text));
+  setText(&ComposerState::keySearch, bindHead(state_.weaponsKey.text));
+}
+
+void Composer::weaponsKeyChanged() {
+  setText(&ComposerState::keySearch, bindHead(state_.weaponsKey.text));
 }
 
 // No key is checked while the alias name stands refused: one refusal at a time.
-void Composer::keySelectLostFocus() {
-  if (state_.search.checked) {
+void Composer::weaponsKeyLeft() {
+  if (state_.aliasRefusalStands.checked) {
     return;
   }
-  if (refuseKeyInUse(state_.key_select.text, "key_select")) {
-    setText(&ComposerState::error4, state_.key_select.text);
+  if (refuseKeyInUse(state_.weaponsKey.text, "key_select")) {
+    setText(&ComposerState::keyRefused, state_.weaponsKey.text);
   }
 }
 
-void Composer::key2SelectChange() {
-  setText(&ComposerState::error2, bindHead(state_.key2_select.text));
-  setText(&ComposerState::bind2_code, state_.key2_select.text);
+void Composer::chatKeyChanged() {
+  setText(&ComposerState::chatKeySearch, bindHead(state_.chatKey.text));
+  setText(&ComposerState::chatKeyCopy, state_.chatKey.text);
 }
 
-void Composer::key2SelectLostFocus() {
-  refuseKeyInUse(state_.key2_select.text, "key2_select");
-  setText(&ComposerState::bind2_code, state_.key2_select.text);
+void Composer::chatKeyLeft() {
+  refuseKeyInUse(state_.chatKey.text, "key2_select");
+  setText(&ComposerState::chatKeyCopy, state_.chatKey.text);
 }
 
-void Composer::key3SelectLostFocus() {
-  refuseKeyInUse(state_.key3_select.text, "key3_select");
-  setText(&ComposerState::bind3_code, state_.key3_select.text);
+void Composer::radioKeyLeft() {
+  refuseKeyInUse(state_.radioKey.text, "key3_select");
+  setText(&ComposerState::radioKeyCopy, state_.radioKey.text);
 }
 
 bool Composer::refuseKeyInUse(std::string_view key, std::string_view control) {

@@ -1,31 +1,19 @@
 // "Insert Alias/Bind": builds the alias and bind lines for the ticked bind types and puts them
 // into the scripts.
+#include <algorithm>
+
+#include "composer/bind_kinds.h"
 #include "composer/composer.h"
 #include "composer/messages.h"
-#include "game/catalogue.h"
 #include "game/script_lines.h"
 #include "game/typed_text.h"
 
 namespace vornix {
 namespace {
 
-using S = ComposerState;
-
 constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::string_view kSeparator = "; ";
 constexpr std::string_view kTail = "wait; slot10; wait; slot10";
-
-bool isDirectionSet(const ComposerState& state) {
-  return catalogue::findValue(catalogue::directions(), state.directed_chat.text).has_value();
-}
-
-bool isOptionSelected(const ComposerState& state) {
-  return state.custom_option.checked || state.pre_option.checked;
-}
-
-// A radio text typed exactly as an entry counts as that entry; any other text is no command.
-bool isRadioChosen(const ComposerState& state) {
-  return catalogue::findValue(catalogue::radioCommands(), state.radio.text).has_value();
-}
 
 bool isKeyChosen(const Selector& key) {
   return !key.text.empty() && key.text != kNoneSelected;
@@ -36,16 +24,42 @@ bool endsInLineBreak(std::string_view text) {
   return !text.empty() && text.back() == '\n';
 }
 
+bool includes(KindSet kinds, std::size_t row) {
+  return (kinds & (1U << row)) != 0;
+}
+
+// The fragments joined into one body: a "; " between two, unless the first ends in its own.
+class Body {
+ public:
+  void add(std::string_view fragment, bool endsSeparated) {
+    if (!separated_) {
+      text_ += kSeparator;
+    }
+    text_ += fragment;
+    separated_ = endsSeparated;
+  }
+  [[nodiscard]] const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+  bool separated_ = true;
+};
+
 }  // namespace
 
-void Composer::insClick() {
-  const bool weapons = state_.Check6.checked;
-  const bool chat = state_.Check1.checked;
-  const bool radio = state_.Check5.checked;
-  const bool inserted = weapons && (chat || radio) ? insertWithWeapons()
-                        : chat || radio            ? insertWithoutWeapons()
-                                                   : insertWeaponsOnly();
-  commonEnding(inserted);
+void Composer::insertAliasAndBind() {
+  commonEnding(insert(insertionFor(tickedKinds())));
+}
+
+KindSet Composer::tickedKinds() const {
+  KindSet ticked = 0;
+  const auto kinds = bindKinds();
+  for (std::size_t row = 0; row < kinds.size(); ++row) {
+    if ((state_.*kinds[row].bindSwitch).checked) {
+      ticked |= 1U << row;
+    }
+  }
+  return ticked;
 }
 
 // A name or key that the scripts use at this moment is refused, as on leaving its control.
@@ -62,14 +76,19 @@ bool Composer::refuseInUse(std::string_view alias, std::string_view key) {
   return false;
 }
 
-// Refuses, with a message, typed text that would break the line it goes into.
-bool Composer::refuseTypedText(bool checkAlias, std::string_view key, bool checkMessage) {
-  Result<void> check = checkAlias ? checkAliasName(state_.alias.text) : Result<void>::success();
+// Refuses, with a message, typed text that would break the line it goes into: the alias name,
+// the key, then what each kind's tab has typed.
+bool Composer::refuseTypedText(KindSet kinds, std::optional<std::string_view> alias,
+                               std::string_view key) {
+  Result<void> check = alias ? checkAliasName(*alias) : Result<void>::success();
   if (check.succeeded()) {
     check = checkKeyText(key);
   }
-  if (check.succeeded() && checkMessage && state_.custom_option.checked) {
-    check = checkChatMessage(state_.message2.text);
+  const auto rows = bindKinds();
+  for (std::size_t row = 0; row < rows.size() && check.succeeded(); ++row) {
+    if (includes(kinds, row) && rows[row].checkTyped != nullptr) {
+      check = rows[row].checkTyped(state_);
+    }
   }
   return refuse(check);
 }
@@ -103,158 +122,81 @@ void Composer::appendBindLine(const std::string& line, bool lineBreakAfter) {
   config_.insert(previous.size(), added);
 }
 
-bool Composer::insertWeaponsOnly() {
-  const std::string& alias = state_.alias.text;
-  const std::string& key = state_.key_select.text;
-  if (refuseInUse(alias, key)) {
-    return false;
+bool Composer::insert(const Insertion& how) {
+  std::vector<const BindKind*> kinds;
+  const auto rows = bindKinds();
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    if (includes(how.kinds, row)) {
+      kinds.push_back(&rows[row]);
+    }
   }
-  setText(&S::alerror, aliasHead(alias));
-  setText(&S::error, bindHead(key));
-  if (alias.empty() || !isKeyChosen(state_.key_select)) {
-    feedback_.beep();
-    return false;
-  }
-  if (refuseTypedText(true, key, false)) {
-    return false;
-  }
-  insertAliasLine(aliasHead(alias) + " \"" + buyFragments(state_) + std::string(kTail) + "\" ");
-  feedback_.message(messages::kAliasInserted, MessageIcon::Information);
-  appendBindLine(bindHead(key) + " \"" + alias + "\"", true);
-  feedback_.message(messages::kBindInserted, MessageIcon::Information);
-  command1Click();
-  untick();
-  return true;
-}
+  // The first kind's key selector is the one in use; a kind with an alias name makes an alias.
+  const BindKind& keyed = *kinds.front();
+  const Selector& keySelector = state_.*keyed.keySelector;
+  const auto aliased = std::find_if(
+      kinds.begin(), kinds.end(), [](const BindKind* kind) { return kind->aliasName != nullptr; });
+  const bool makesAlias = aliased != kinds.end();
+  const std::string_view alias =
+      makesAlias ? std::string_view((state_.*(*aliased)->aliasName).text) : std::string_view();
 
-bool Composer::insertWithWeapons() {
-  const bool chat = state_.Check1.checked;
-  const bool radio = state_.Check5.checked;
-  const bool missing = [&] {
-    if (chat && !radio && state_.message2.text.empty()) {
-      return true;
+  if (how.rechecksFirst) {
+    if (refuseInUse(alias, keySelector.text)) {
+      return false;
     }
-    if (state_.alias.text.empty() || !isKeyChosen(state_.key_select)) {
-      return true;
-    }
-    if (radio && !isRadioChosen(state_)) {
-      return true;
-    }
-    if (chat && (!isOptionSelected(state_) || state_.message2.text.empty())) {
-      return true;
-    }
-    if (chat) {
-      setText(&S::error2, "");
-      return !isDirectionSet(state_);
-    }
-    return false;
-  }();
-  if (missing) {
-    feedback_.beep();
-    return false;
+    renewSearchTexts();
   }
-  const std::string& alias = state_.alias.text;
-  const std::string& key = state_.key_select.text;
-  if (refuseInUse(alias, key) || refuseTypedText(true, key, chat)) {
-    return false;
+  bool filled = isKeyChosen(keySelector);
+  for (const BindKind* kind : kinds) {
+    filled = filled && kind->isFilled(state_);
   }
-  std::string line = aliasHead(alias) + " \"" + buyFragments(state_);
-  if (chat) {
-    directedChatClick();
-    if (!radio) {
-      setText(&S::error2, bindHead(state_.key2_select.text));
-      line += "menuselect 0; ";
-    }
-    line += state_.directed_code.text + state_.message2.text;
+  for (const BindKind* kind : kinds) {
+    filled = filled && (kind->lastGuard == nullptr || (this->*kind->lastGuard)());
   }
-  if (chat && radio) {
-    line += "; ";
-  }
-  if (radio) {
-    radioClick();
-    line += state_.radiocode.text;
-  }
-  line += "; " + std::string(kTail) + (radio ? "\"" : "\" ");
-  if (chat && refuseLongLine(line)) {
-    return false;
-  }
-  insertAliasLine(line);
-  feedback_.message(messages::kAliasInserted,
-                    chat && radio ? MessageIcon::None : MessageIcon::Information);
-  appendBindLine(bindHead(key) + " \"" + alias + "\"", false);
-  feedback_.message(messages::kBindInserted, MessageIcon::Information);
-  untick();
-  return true;
-}
-
-bool Composer::insertWithoutWeapons() {
-  const bool chat = state_.Check1.checked;
-  const bool radio = state_.Check5.checked;
-  const Selector& keySelector = chat ? state_.key2_select : state_.key3_select;
-  const bool missing = [&] {
-    if (chat && radio && !isRadioChosen(state_)) {
-      return true;
-    }
-    if (!isKeyChosen(keySelector)) {
-      return true;
-    }
-    if (!chat) {
-      return !isRadioChosen(state_);
-    }
-    if (!isOptionSelected(state_) || state_.message2.text.empty()) {
-      return true;
-    }
-    setText(&S::error2, "");
-    return !isDirectionSet(state_);
-  }();
-  if (missing) {
-    feedback_.beep();
-    return false;
-  }
-  // The key goes into the line through its copy, taken as the user left the selector.
   const std::string& key =
-      chat && radio ? state_.key2_select.text : (chat ? state_.bind2_code : state_.bind3_code).text;
-  if (key.empty()) {
+      keyed.keyCopy != nullptr ? (state_.*keyed.keyCopy).text : keySelector.text;
+  if (!filled || key.empty()) {
     feedback_.beep();
     return false;
   }
-  if (refuseInUse("", key) || refuseTypedText(false, key, chat)) {
+  if ((!how.rechecksFirst && refuseInUse(alias, key)) ||
+      refuseTypedText(how.kinds, makesAlias ? std::optional(alias) : std::nullopt, key)) {
     return false;
   }
-  if (radio) {
-    radioClick();
-  }
-  std::string line = bindHead(key) + " \"";
-  if (chat) {
-    directedChatClick();
-    if (!radio) {
-      setText(&S::error2, bindHead(state_.key2_select.text));
+
+  Body body;
+  for (const BindKind* kind : kinds) {
+    run(kind->refreshFragment);
+    body.add(kind->fragment(state_), kind->fragmentEndsSeparated);
+    if (kind == kinds.front() && !how.afterFirstFragment.empty()) {
+      body.add(how.afterFirstFragment, true);
     }
-    line += state_.directed_code.text + state_.message2.text;
   }
-  if (chat && radio) {
-    line += "; " + state_.radiocode.text + "; " + std::string(kTail) + "\"";
-  } else if (radio) {
-    line += state_.radiocode.text + "\" ";
-  } else {
-    line += "\" ";
+  if (how.tail) {
+    body.add(kTail, true);
   }
-  if (chat && refuseLongLine(line)) {
+  run(how.renewsSearch);
+  const std::string line = (makesAlias ? aliasHead(alias) : bindHead(key)) + " \"" + body.text() +
+                           (how.blankAtEnd ? "\" " : "\"");
+  const bool typedText = std::any_of(
+      kinds.begin(), kinds.end(), [](const BindKind* kind) { return kind->checkTyped != nullptr; });
+  if (typedText && refuseLongLine(line)) {
     return false;
   }
-  appendBindLine(line, false);
-  feedback_.message(chat && radio ? messages::kChatRadioInserted
-                    : chat        ? messages::kChatInserted
-                                  : messages::kRadioInserted,
-                    MessageIcon::Information);
+  if (makesAlias) {
+    insertAliasLine(line);
+    feedback_.message(how.aliasInserted.text, how.aliasInserted.icon);
+  }
+  appendBindLine(makesAlias ? bindHead(key) + " \"" + std::string(alias) + "\"" : line,
+                 how.lineBreakAfterBind);
+  feedback_.message(how.bindInserted.text, how.bindInserted.icon);
   untick();
   return true;
 }
 
 void Composer::untick() {
-  setChecked(&S::Check6, false);
-  setChecked(&S::Check1, false);
-  setChecked(&S::Check5, false);
+  for (const BindKind& kind : bindKinds()) {
+    setChecked(kind.bindSwitch, false);
+  }
 }
 
 // A refused run keeps the loadout, so that the next Insert buys what the selectors show.

@@ -38,23 +38,23 @@ int loadoutTotal(const ComposerState& state) {
 
 void Composer::chooseLoadout(const LoadoutSlot& slot) {
   switch (slot.kind) {
-    case SlotKind::arm:
+    case SlotKind::Arm:
       chooseArm(slot);
       break;
-    case SlotKind::ammunition:
+    case SlotKind::Ammunition:
       chooseAmmunition(slot);
       break;
-    case SlotKind::armour:
+    case SlotKind::Armour:
       chooseArmour(slot);
       break;
-    case SlotKind::purchase:
+    case SlotKind::Purchase:
       choosePurchase(slot);
       break;
   }
 }
 
 void Composer::recomputeTotal() {
-  setText(&S::total_cost, writePrice(loadoutTotal(state_)));
+  setText(&S::totalPrice, writePrice(loadoutTotal(state_)));
 }
 
 void Composer::resetAmmunition(const LoadoutSlot& ammunition) {
@@ -65,7 +65,7 @@ void Composer::resetAmmunition(const LoadoutSlot& ammunition) {
 }
 
 void Composer::setPriceShown(const LoadoutSlot& slot, bool shown) {
-  setEnabled({slot.price, slot.dollar, &S::total_cost, &S::Label14}, shown);
+  setEnabled({slot.price, slot.dollar, &S::totalPrice, &S::totalDollar}, shown);
 }
 
 // After an ammunition or armour choice the total is shown only while both price displays are.
@@ -75,7 +75,7 @@ void Composer::checkTotalDisplay(const LoadoutSlot& chosen) {
   }
   for (const LoadoutSlot& other : kLoadout) {
     if (&other != &chosen && other.hasGreyablePrice() && !(state_.*other.dollar).enabled) {
-      setEnabled({&S::total_cost, &S::Label14}, false);
+      setEnabled({&S::totalPrice, &S::totalDollar}, false);
     }
   }
 }
@@ -95,8 +95,8 @@ void Composer::chooseAmmunition(const LoadoutSlot& slot) {
   const bool secondary = choice == catalogue::kFillSecondary || choice == catalogue::kFillAll;
   // The weapon's clips alone show their price; with the pistol's clips wanted as well, the price
   // is shown only once a pistol adds its part.
-  const auto weapon = catalogue::findPurchase(catalogue::weapons(), state_.weapon_select.text);
-  const auto pistol = catalogue::findPurchase(catalogue::pistols(), state_.pistol_select.text);
+  const auto weapon = catalogue::findPurchase(catalogue::weapons(), state_.weaponSelector.text);
+  const auto pistol = catalogue::findPurchase(catalogue::pistols(), state_.pistolSelector.text);
   int dollars = primary && weapon ? weapon->ammunitionPrice : 0;
   bool shown = primary && !secondary && weapon;
   if (secondary && pistol) {
@@ -140,7 +140,7 @@ void Composer::chooseArm(const LoadoutSlot& slot) {
   setText(slot.price, writePrice(arm ? arm->price : 0));
   setText(slot.fragment, std::string(arm ? arm->fragment : ""));
   for (const LoadoutSlot& ammunition : kLoadout) {
-    if (ammunition.kind == SlotKind::ammunition) {
+    if (ammunition.kind == SlotKind::Ammunition) {
       if (arm) {
         setEnabled({ammunition.selector}, true);
       }

@@ -13,10 +13,10 @@ namespace vornix {
 
 // How a slot's choice is bought and priced.
 enum class SlotKind {
-  arm,         // a weapon or pistol: its price, and a fresh start for the ammunition
-  ammunition,  // priced by the arms chosen; its price display can be greyed
-  armour,      // one entry buys two pieces at no shown price; its price display can be greyed
-  purchase,    // its price, nothing more
+  Arm,         // a weapon or pistol: its price, and a fresh start for the ammunition
+  Ammunition,  // priced by the arms chosen; its price display can be greyed
+  Armour,      // one entry buys two pieces at no shown price; its price display can be greyed
+  Purchase,    // its price, nothing more
 };
 
 // One buy slot of the "Bind Weapons" tab: the selector the player chooses from, the fields that
@@ -40,20 +40,20 @@ struct LoadoutSlot {
 
   // Whether the slot's own choice can grey its price display, and with it the total.
   [[nodiscard]] constexpr bool hasGreyablePrice() const {
-    return kind == SlotKind::ammunition || kind == SlotKind::armour;
+    return kind == SlotKind::Ammunition || kind == SlotKind::Armour;
   }
 };
 
 // The slots in the order their fragments are bought in the alias line.
 inline constexpr std::array kLoadout = {
     LoadoutSlot{
-        .kind = SlotKind::arm,
+        .kind = SlotKind::Arm,
         .purchases = catalogue::weapons,
-        .selector = &ComposerState::weapon_select,
-        .fragment = &ComposerState::weapon_code,
-        .price = &ComposerState::weapon_cost,
-        .caption = &ComposerState::Label1,
-        .dollar = &ComposerState::Label8,
+        .selector = &ComposerState::weaponSelector,
+        .fragment = &ComposerState::weaponFragment,
+        .price = &ComposerState::weaponPrice,
+        .caption = &ComposerState::weaponCaption,
+        .dollar = &ComposerState::weaponDollar,
         .selectorName = "weapon_select",
         .fragmentName = "weapon_code",
         .priceName = "weapon_cost",
@@ -64,13 +64,13 @@ inline constexpr std::array kLoadout = {
         .priceDescription = "Sidearm price",
     },
     LoadoutSlot{
-        .kind = SlotKind::arm,
+        .kind = SlotKind::Arm,
         .purchases = catalogue::pistols,
-        .selector = &ComposerState::pistol_select,
-        .fragment = &ComposerState::pistol_code,
-        .price = &ComposerState::pistol_cost,
-        .caption = &ComposerState::Label25,
-        .dollar = &ComposerState::Label24,
+        .selector = &ComposerState::pistolSelector,
+        .fragment = &ComposerState::pistolFragment,
+        .price = &ComposerState::pistolPrice,
+        .caption = &ComposerState::pistolCaption,
+        .dollar = &ComposerState::pistolDollar,
         .selectorName = "pistol_select",
         .fragmentName = "pistol_code",
         .priceName = "pistol_cost",
@@ -81,13 +81,13 @@ inline constexpr std::array kLoadout = {
         .priceDescription = "Pistol price",
     },
     LoadoutSlot{
-        .kind = SlotKind::ammunition,
+        .kind = SlotKind::Ammunition,
         .purchases = catalogue::ammunition,
-        .selector = &ComposerState::clip_select,
-        .fragment = &ComposerState::clip_code,
-        .price = &ComposerState::clip_cost,
-        .caption = &ComposerState::Label2,
-        .dollar = &ComposerState::Label9,
+        .selector = &ComposerState::clipSelector,
+        .fragment = &ComposerState::clipFragment,
+        .price = &ComposerState::clipPrice,
+        .caption = &ComposerState::clipCaption,
+        .dollar = &ComposerState::clipDollar,
         .selectorName = "clip_select",
         .fragmentName = "clip_code",
         .priceName = "clip_cost",
@@ -98,13 +98,13 @@ inline constexpr std::array kLoadout = {
         .priceDescription = "Clips price",
     },
     LoadoutSlot{
-        .kind = SlotKind::armour,
+        .kind = SlotKind::Armour,
         .purchases = catalogue::armour,
-        .selector = &ComposerState::item_select,
-        .fragment = &ComposerState::kevlar_code,
-        .price = &ComposerState::kevlar_cost,
-        .caption = &ComposerState::Label3,
-        .dollar = &ComposerState::Label10,
+        .selector = &ComposerState::armourSelector,
+        .fragment = &ComposerState::armourFragment,
+        .price = &ComposerState::armourPrice,
+        .caption = &ComposerState::armourCaption,
+        .dollar = &ComposerState::armourDollar,
         .selectorName = "item_select",
         .fragmentName = "kevlar_code",
         .priceName = "kevlar_cost",
@@ -115,13 +115,13 @@ inline constexpr std::array kLoadout = {
         .priceDescription = "Kevlar price",
     },
     LoadoutSlot{
-        .kind = SlotKind::purchase,
+        .kind = SlotKind::Purchase,
         .purchases = catalogue::flashbangs,
-        .selector = &ComposerState::conc_select,
-        .fragment = &ComposerState::conc_code,
-        .price = &ComposerState::conc_cost,
-        .caption = &ComposerState::Label4,
-        .dollar = &ComposerState::Label11,
+        .selector = &ComposerState::flashbangSelector,
+        .fragment = &ComposerState::flashbangFragment,
+        .price = &ComposerState::flashbangPrice,
+        .caption = &ComposerState::flashbangCaption,
+        .dollar = &ComposerState::flashbangDollar,
         .selectorName = "conc_select",
         .fragmentName = "conc_code",
         .priceName = "conc_cost",
@@ -132,13 +132,13 @@ inline constexpr std::array kLoadout = {
         .priceDescription = "Flashbang grenades price",
     },
     LoadoutSlot{
-        .kind = SlotKind::purchase,
+        .kind = SlotKind::Purchase,
         .purchases = catalogue::grenades,
-        .selector = &ComposerState::he_select,
-        .fragment = &ComposerState::he_code,
-        .price = &ComposerState::he_cost,
-        .caption = &ComposerState::Label5,
-        .dollar = &ComposerState::Label12,
+        .selector = &ComposerState::grenadeSelector,
+        .fragment = &ComposerState::grenadeFragment,
+        .price = &ComposerState::grenadePrice,
+        .caption = &ComposerState::grenadeCaption,
+        .dollar = &ComposerState::grenadeDollar,
         .selectorName = "he_select",
         .fragmentName = "he_code",
         .priceName = "he_cost",
@@ -149,13 +149,13 @@ inline constexpr std::array kLoadout = {
         .priceDescription = "High explosion grenades price",
     },
     LoadoutSlot{
-        .kind = SlotKind::purchase,
+        .kind = SlotKind::Purchase,
         .purchases = catalogue::kits,
-        .selector = &ComposerState::nv_select,
-        .fragment = &ComposerState::nv_code,
-        .price = &ComposerState::nv_cost,
-        .caption = &ComposerState::Label6,
-        .dollar = &ComposerState::Label13,
+        .selector = &ComposerState::kitSelector,
+        .fragment = &ComposerState::kitFragment,
+        .price = &ComposerState::kitPrice,
+        .caption = &ComposerState::kitCaption,
+        .dollar = &ComposerState::kitDollar,
         .selectorName = "nv_select",
         .fragmentName = "nv_code",
         .priceName = "nv_cost",

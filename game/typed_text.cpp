@@ -31,9 +31,9 @@ constexpr Forbidden kSingleToken{console::isSingleCharacterToken, "any of { } ( 
 // The game stops reading a script at a NUL: nothing after it would run.
 constexpr Forbidden kNul{[](char c) { return c == '\0'; }, "a NUL character"};
 
-template <std::size_t N>
+template <std::size_t count>
 Result<void> refuseForbidden(std::string_view field, std::string_view text,
-                             const std::array<Forbidden, N>& forbidden) {
+                             const std::array<Forbidden, count>& forbidden) {
   std::vector<std::string_view> found;
   for (const Forbidden& kind : forbidden) {
     if (std::any_of(text.begin(), text.end(), kind.matches)) {

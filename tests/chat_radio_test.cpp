@@ -14,46 +14,46 @@ class ChatRadio : public ComposerTest {
 
 TEST_F(ChatRadio, DirectionSetsTheSayCommand) {
   choose("directed_chat", "Team Only");
-  EXPECT_EQ(state().directed_code.text, "say_team ");
+  EXPECT_EQ(state().sayCommand.text, "say_team ");
   choose("directed_chat", "Everyone");
-  EXPECT_EQ(state().directed_code.text, "say ");
+  EXPECT_EQ(state().sayCommand.text, "say ");
 }
 
 TEST_F(ChatRadio, TypingADirectionRunsNoChoice) {
   type("directed_chat", "Everyone");
-  EXPECT_EQ(state().directed_code.text, "");
+  EXPECT_EQ(state().sayCommand.text, "");
 }
 
 TEST_F(ChatRadio, MessageOptionsEnableTheirAreaAndSwapTheMessage) {
   click("custom_option");
-  EXPECT_TRUE(state().message.enabled && state().Frame2.enabled);
-  EXPECT_FALSE(state().topic_select.enabled || state().message_select.enabled ||
-               state().Frame1.enabled || state().Label21.enabled);
+  EXPECT_TRUE(state().customMessage.enabled && state().customFrame.enabled);
+  EXPECT_FALSE(state().topicSelector.enabled || state().predefinedMessages.enabled ||
+               state().predefinedFrame.enabled || state().topicCaption.enabled);
   type("message", "first line\r\nsecond line");
-  EXPECT_EQ(state().message2.text, "first line\r\nsecond line");
+  EXPECT_EQ(state().chatMessage.text, "first line\r\nsecond line");
 
   click("pre_option");
-  EXPECT_FALSE(state().custom_option.checked);
-  EXPECT_FALSE(state().message.enabled || state().Frame2.enabled);
-  EXPECT_TRUE(state().topic_select.enabled && state().message_select.enabled &&
-              state().Frame1.enabled && state().Label21.enabled);
-  EXPECT_EQ(state().message2.text, "");
+  EXPECT_FALSE(state().customOption.checked);
+  EXPECT_FALSE(state().customMessage.enabled || state().customFrame.enabled);
+  EXPECT_TRUE(state().topicSelector.enabled && state().predefinedMessages.enabled &&
+              state().predefinedFrame.enabled && state().topicCaption.enabled);
+  EXPECT_EQ(state().chatMessage.text, "");
 
   click("custom_option");
-  EXPECT_EQ(state().message2.text, "first line\r\nsecond line");
+  EXPECT_EQ(state().chatMessage.text, "first line\r\nsecond line");
 }
 
 TEST_F(ChatRadio, ATopicReplacesTheListAndKeepsTheChosenMessage) {
   click("pre_option");
   choose("topic_select", "Questions");
   choose("message_select", "What is your position?");
-  EXPECT_EQ(state().message2.text, "What is your position?");
+  EXPECT_EQ(state().chatMessage.text, "What is your position?");
   choose("topic_select", "Misc");
-  EXPECT_EQ(state().message_select.entries.size(), 5U);
-  EXPECT_FALSE(state().message_select.chosen.has_value());
-  EXPECT_EQ(state().message2.text, "What is your position?");
+  EXPECT_EQ(state().predefinedMessages.entries.size(), 5U);
+  EXPECT_FALSE(state().predefinedMessages.chosen.has_value());
+  EXPECT_EQ(state().chatMessage.text, "What is your position?");
   choose("topic_select", "Misc");
-  EXPECT_EQ(state().message_select.entries.size(), 5U);
+  EXPECT_EQ(state().predefinedMessages.entries.size(), 5U);
 }
 
 TEST_F(ChatRadio, TopicListSizes) {
@@ -63,18 +63,18 @@ TEST_F(ChatRadio, TopicListSizes) {
       {"Humorous Insults", 22U}, {"Questions", 4U}, {"Misc", 5U},          {"None Selected", 0U}};
   for (const auto& [topic, size] : table) {
     choose("topic_select", topic);
-    EXPECT_EQ(state().message_select.entries.size(), size) << topic;
+    EXPECT_EQ(state().predefinedMessages.entries.size(), size) << topic;
   }
 }
 
 TEST_F(ChatRadio, RadioFragmentsAreWrittenAsTheyStand) {
   choose("radio", "Need Backup");
-  EXPECT_EQ(state().radiocode.text, "radio3; menuselect 3 ");
+  EXPECT_EQ(state().radioCommand.text, "radio3; menuselect 3 ");
   choose("radio", "Enemy Spotted");
-  EXPECT_EQ(state().radiocode.text, "radio3; menuselect 2");
+  EXPECT_EQ(state().radioCommand.text, "radio3; menuselect 2");
   choose("radio", "Go");
   choose("radio", "None Selected");
-  EXPECT_EQ(state().radiocode.text, "radio2; menuselect 1");
+  EXPECT_EQ(state().radioCommand.text, "radio2; menuselect 1");
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ TEST_F(ConflictChecks, ADefinedAliasIsRefusedWhateverItsCase) {
     type("alias", name);
     leave("alias");
     EXPECT_THAT(ui.takeEvents(), ElementsAre(aliasRefusal, focusEvent("alias"))) << name;
-    EXPECT_EQ(state().error3.text, name);
-    EXPECT_TRUE(state().search.checked);
+    EXPECT_EQ(state().aliasRefused.text, name);
+    EXPECT_TRUE(state().aliasRefusalStands.checked);
   }
 }
 
@@ -37,7 +37,7 @@ TEST_F(ConflictChecks, OnlyAWholeNameThatTheGameDefinesCounts) {
   type("alias", "buy_mp5");
   leave("alias");
   EXPECT_THAT(ui.takeEvents(), ::testing::IsEmpty());
-  EXPECT_FALSE(state().search.checked);
+  EXPECT_FALSE(state().aliasRefusalStands.checked);
 }
 
 TEST_F(ConflictChecks, ABoundKeyIsRefusedAndRemembered) {
@@ -45,8 +45,8 @@ TEST_F(ConflictChecks, ABoundKeyIsRefusedAndRemembered) {
   choose("key_select", "F5");
   leave("key_select");
   EXPECT_THAT(ui.takeEvents(), ElementsAre(keyRefusal, focusEvent("key_select")));
-  EXPECT_EQ(state().error4.text, "F5");
-  EXPECT_EQ(state().key_select.text, "F5");
+  EXPECT_EQ(state().keyRefused.text, "F5");
+  EXPECT_EQ(state().weaponsKey.text, "F5");
 }
 
 TEST_F(ConflictChecks, NoKeyCheckWhileTheAliasStandsRefused) {
@@ -85,12 +85,12 @@ TEST_F(ConflictChecks, TheCopiesOfChatAndRadioKeysAreTakenEvenWhenRefused) {
   click("Check1");
   choose("key2_select", "x");
   leave("key2_select");
-  EXPECT_EQ(state().bind2_code.text, "x");
+  EXPECT_EQ(state().chatKeyCopy.text, "x");
   click("Check1");
   click("Check5");
   choose("key3_select", "x");
   leave("key3_select");
-  EXPECT_EQ(state().bind3_code.text, "x");
+  EXPECT_EQ(state().radioKeyCopy.text, "x");
   ui.takeEvents();
 }
 
@@ -104,7 +104,7 @@ TEST_F(ConflictChecks, ARadioKeyDoesNotForgetTheRefusedAlias) {
   choose("key3_select", "F6");
   leave("key3_select");
   click("radioclear");
-  EXPECT_EQ(state().error3.text, "buy_mp5");
+  EXPECT_EQ(state().aliasRefused.text, "buy_mp5");
 }
 
 TEST_F(ConflictChecks, LeavingUntouchedControlsOrEmptyDocumentsFindsNothing) {
@@ -174,7 +174,7 @@ TEST_F(ConflictChecks, ACheckReadsItsControlNotAFieldAGuardEmptied) {
   type("directed_chat", "nobody");
   click("ins");
   EXPECT_THAT(ui.takeEvents(), ElementsAre(beepEvent()));
-  EXPECT_EQ(state().error2.text, "");
+  EXPECT_EQ(state().chatKeySearch.text, "");
   leave("key2_select");
   EXPECT_THAT(ui.takeEvents(), ElementsAre(keyRefusal, focusEvent("key2_select")));
 }

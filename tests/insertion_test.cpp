@@ -1,5 +1,6 @@
 // "Insert Alias/Bind": the exact lines for every combination of bind types, the refusals and
 // what is left afterwards.
+#include "composer/bind_kinds.h"
 #include "composer/messages.h"
 #include "support/composer_fixture.h"
 
@@ -99,13 +100,15 @@ TEST_P(Combinations, WritesTheExactLinesAndResetsTheTabs) {
                           : std::string(c.aliasLine) + "\r\n\r\n" + std::string(kOldAutoexec);
   EXPECT_EQ(session.autoexec().text(), expectedAutoexec);
   EXPECT_EQ(session.config().text(), std::string(kOldConfig) + std::string(c.configTail));
-  EXPECT_FALSE(state().Check6.checked || state().Check1.checked || state().Check5.checked);
-  EXPECT_FALSE(state().alias.enabled || state().directed_chat.enabled || state().radio.enabled);
-  EXPECT_EQ(state().alias.text, "");
-  EXPECT_EQ(state().radio.text, kNoneSelected);
-  EXPECT_EQ(state().directed_chat.text, kNoneSelected);
-  EXPECT_EQ(state().weapon_code.text, "");
-  EXPECT_EQ(state().kevlar_code.text, "");
+  EXPECT_FALSE(state().weaponsSwitch.checked || state().chatSwitch.checked ||
+               state().radioSwitch.checked);
+  EXPECT_FALSE(state().aliasName.enabled || state().chatDirection.enabled ||
+               state().radioMessage.enabled);
+  EXPECT_EQ(state().aliasName.text, "");
+  EXPECT_EQ(state().radioMessage.text, kNoneSelected);
+  EXPECT_EQ(state().chatDirection.text, kNoneSelected);
+  EXPECT_EQ(state().weaponFragment.text, "");
+  EXPECT_EQ(state().armourFragment.text, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,6 +171,15 @@ INSTANTIATE_TEST_SUITE_P(
              confirmation(messages::kBindInserted)}}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// With nothing ticked Insert answers as the first kind alone, whose empty tab makes it beep.
+TEST(InsertionTable, EveryCombinationOfKindsHasItsRow) {
+  const KindSet all = (1U << bindKinds().size()) - 1;
+  for (KindSet ticked = 1; ticked <= all; ++ticked) {
+    EXPECT_EQ(insertionFor(ticked).kinds, ticked);
+  }
+  EXPECT_EQ(insertionFor(0).kinds, 1U);
+}
+
 TEST_F(Insertion, NothingTickedOnlyBeeps) {
   click("ins");
   EXPECT_THAT(ui.takeEvents(), ElementsAre(beepEvent()));
@@ -191,11 +203,11 @@ TEST_P(MissingInput, BeepsAndKeepsTheTabsAndTheLoadout) {
   click("ins");
   EXPECT_THAT(ui.takeEvents(), ElementsAre(beepEvent()));
   expectNothingInserted();
-  EXPECT_EQ(state().Check6.checked, m.weapons);
-  EXPECT_EQ(state().Check1.checked, m.chat);
-  EXPECT_EQ(state().Check5.checked, m.radio);
-  EXPECT_EQ(state().weapon_select.text, m.weapons ? "MP5 Navy" : kNoneSelected);
-  EXPECT_EQ(state().weapon_code.text, m.weapons ? "buy; menuselect 3; menuselect 1; " : "");
+  EXPECT_EQ(state().weaponsSwitch.checked, m.weapons);
+  EXPECT_EQ(state().chatSwitch.checked, m.chat);
+  EXPECT_EQ(state().radioSwitch.checked, m.radio);
+  EXPECT_EQ(state().weaponSelector.text, m.weapons ? "MP5 Navy" : kNoneSelected);
+  EXPECT_EQ(state().weaponFragment.text, m.weapons ? "buy; menuselect 3; menuselect 1; " : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -263,7 +275,7 @@ TEST_P(TypedTextRefusal, RefusesWhatWouldBreakTheLine) {
   if (t.message.empty()) {
     return;
   }
-  EXPECT_EQ(state().weapon_code.text,
+  EXPECT_EQ(state().weaponFragment.text,
             t.control == "message" ? "" : "buy; menuselect 3; menuselect 1; ");
 }
 
@@ -420,7 +432,7 @@ TEST_F(Insertion, ARadioCommandIsTheEntryItsTextShows) {
   type("radio", "Go on");
   click("ins");
   EXPECT_THAT(ui.takeEvents(), ElementsAre(beepEvent()));
-  EXPECT_EQ(state().radio.text, "Go on");
+  EXPECT_EQ(state().radioMessage.text, "Go on");
 }
 
 // Only LF ends a line for the game: a CR alone would join the bind to the comment before it.
@@ -439,7 +451,7 @@ TEST_F(Insertion, APredefinedMessageIsWrittenSoThatTheGameSaysItWhole) {
   click("pre_option");
   choose("topic_select", "Humorous Insults");
   choose("message_select", "I had to do it. You understand. ;-)");
-  EXPECT_THAT(state().message_select.entries,
+  EXPECT_THAT(state().predefinedMessages.entries,
               ::testing::Contains("I had to do it. You understand. ;-)"));
   choose("key2_select", "k");
   leave("key2_select");

@@ -31,14 +31,14 @@ TEST_P(Loadout, PricesAndDisplays) {
   for (const Choice& choice : GetParam().choices) {
     choose(choice.selector, choice.entry);
   }
-  EXPECT_EQ(state().clip_cost.text, GetParam().clipCost);
-  EXPECT_EQ(state().total_cost.text, GetParam().totalCost);
-  EXPECT_EQ(state().clip_cost.enabled, GetParam().ammunitionShown);
-  EXPECT_EQ(state().Label9.enabled, GetParam().ammunitionShown);
-  EXPECT_EQ(state().kevlar_cost.enabled, GetParam().armourShown);
-  EXPECT_EQ(state().Label10.enabled, GetParam().armourShown);
-  EXPECT_EQ(state().total_cost.enabled, GetParam().totalShown);
-  EXPECT_EQ(state().Label14.enabled, GetParam().totalShown);
+  EXPECT_EQ(state().clipPrice.text, GetParam().clipCost);
+  EXPECT_EQ(state().totalPrice.text, GetParam().totalCost);
+  EXPECT_EQ(state().clipPrice.enabled, GetParam().ammunitionShown);
+  EXPECT_EQ(state().clipDollar.enabled, GetParam().ammunitionShown);
+  EXPECT_EQ(state().armourPrice.enabled, GetParam().armourShown);
+  EXPECT_EQ(state().armourDollar.enabled, GetParam().armourShown);
+  EXPECT_EQ(state().totalPrice.enabled, GetParam().totalShown);
+  EXPECT_EQ(state().totalDollar.enabled, GetParam().totalShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,40 +155,40 @@ TEST_F(LoadoutFragments, EachChoiceWritesItsBuyFragment) {
   choose("conc_select", "2");
   choose("he_select", "1");
   choose("nv_select", "Yes");
-  EXPECT_EQ(state().weapon_code.text, "buy; menuselect 3; menuselect 1; ");
-  EXPECT_EQ(state().pistol_code.text, "buy; menuselect 1; menuselect 4; ");
-  EXPECT_EQ(state().clip_code.text, "buy; menuselect 6; ");
-  EXPECT_EQ(state().kevlar_code.text,
+  EXPECT_EQ(state().weaponFragment.text, "buy; menuselect 3; menuselect 1; ");
+  EXPECT_EQ(state().pistolFragment.text, "buy; menuselect 1; menuselect 4; ");
+  EXPECT_EQ(state().clipFragment.text, "buy; menuselect 6; ");
+  EXPECT_EQ(state().armourFragment.text,
             "buy; menuselect 8; menuselect 2; buy; menuselect 8; menuselect 1; ");
-  EXPECT_EQ(state().conc_code.text,
+  EXPECT_EQ(state().flashbangFragment.text,
             "buy; menuselect 8; menuselect 3; menuselect 8; menuselect 3; ");
-  EXPECT_EQ(state().he_code.text, "buy; menuselect 8; menuselect 4; ");
-  EXPECT_EQ(state().nv_code.text, "buy; menuselect 8; menuselect 5; ");
+  EXPECT_EQ(state().grenadeFragment.text, "buy; menuselect 8; menuselect 4; ");
+  EXPECT_EQ(state().kitFragment.text, "buy; menuselect 8; menuselect 5; ");
 }
 
 TEST_F(LoadoutFragments, NoneSelectedBuysNothing) {
   choose("pistol_select", "Sauer p228");
   choose("pistol_select", "None Selected");
-  EXPECT_EQ(state().pistol_code.text, "");
-  EXPECT_EQ(state().pistol_cost.text, "0");
+  EXPECT_EQ(state().pistolFragment.text, "");
+  EXPECT_EQ(state().pistolPrice.text, "0");
 }
 
 TEST_F(LoadoutFragments, AWeaponChoiceRefillsTheClipList) {
   choose("weapon_select", "Scout");
   choose("clip_select", "Fill Primary Clips");
   choose("weapon_select", "None Selected");
-  EXPECT_EQ(state().clip_select.text, kNoneSelected);
-  EXPECT_EQ(state().clip_select.entries.size(), 4U);
-  EXPECT_EQ(state().clip_code.text, "");
-  EXPECT_EQ(state().total_cost.text, "0");
+  EXPECT_EQ(state().clipSelector.text, kNoneSelected);
+  EXPECT_EQ(state().clipSelector.entries.size(), 4U);
+  EXPECT_EQ(state().clipFragment.text, "");
+  EXPECT_EQ(state().totalPrice.text, "0");
 }
 
 TEST_F(LoadoutFragments, ATypedWeaponCountsAsNoWeapon) {
   type("weapon_select", "Laser Gun");
   choose("clip_select", "Fill Primary Clips");
-  EXPECT_EQ(state().clip_cost.text, "0");
-  EXPECT_FALSE(state().clip_cost.enabled);
-  EXPECT_EQ(state().clip_code.text, "buy; menuselect 6; ");
+  EXPECT_EQ(state().clipPrice.text, "0");
+  EXPECT_FALSE(state().clipPrice.enabled);
+  EXPECT_EQ(state().clipFragment.text, "buy; menuselect 6; ");
 }
 
 // Prices are shown, never typed: a typed price would let the total run past any number.
@@ -200,8 +200,8 @@ TEST_F(LoadoutFragments, PricesAndFragmentsTakeNoTypingAndTheTotalStaysTheSum) {
   }
   EXPECT_FALSE(composer.type("total_cost", "1"));
   choose("weapon_select", "FN M249 Para");
-  EXPECT_EQ(state().weapon_cost.text, "5750");
-  EXPECT_EQ(state().total_cost.text, "5750");
+  EXPECT_EQ(state().weaponPrice.text, "5750");
+  EXPECT_EQ(state().totalPrice.text, "5750");
 }
 
 struct PriceCase {

@@ -21,13 +21,13 @@ TEST_F(StartupState, EverySelectorShowsNoneSelectedAndHoldsItsList) {
     bool startsWithNoneSelected;
   };
   const Expected table[] = {
-      {&ComposerState::radio, 21, true},         {&ComposerState::key3_select, 78, false},
-      {&ComposerState::directed_chat, 2, false}, {&ComposerState::key2_select, 78, false},
-      {&ComposerState::topic_select, 8, true},   {&ComposerState::key_select, 78, false},
-      {&ComposerState::weapon_select, 13, true}, {&ComposerState::pistol_select, 5, true},
-      {&ComposerState::clip_select, 4, true},    {&ComposerState::item_select, 4, true},
-      {&ComposerState::conc_select, 3, true},    {&ComposerState::he_select, 2, true},
-      {&ComposerState::nv_select, 2, true},
+      {&ComposerState::radioMessage, 21, true},     {&ComposerState::radioKey, 78, false},
+      {&ComposerState::chatDirection, 2, false},    {&ComposerState::chatKey, 78, false},
+      {&ComposerState::topicSelector, 8, true},     {&ComposerState::weaponsKey, 78, false},
+      {&ComposerState::weaponSelector, 13, true},   {&ComposerState::pistolSelector, 5, true},
+      {&ComposerState::clipSelector, 4, true},      {&ComposerState::armourSelector, 4, true},
+      {&ComposerState::flashbangSelector, 3, true}, {&ComposerState::grenadeSelector, 2, true},
+      {&ComposerState::kitSelector, 2, true},
   };
   for (const Expected& row : table) {
     const Selector& selector = state().*row.selector;
@@ -43,7 +43,7 @@ TEST_F(StartupState, EverySelectorShowsNoneSelectedAndHoldsItsList) {
 TEST_F(StartupState, ListsEqualThePlayersLists) {
   using Entries = std::vector<std::string>;
   const std::pair<Selector ComposerState::*, Entries> lists[] = {
-      {&ComposerState::radio,
+      {&ComposerState::radioMessage,
        {"None Selected",
         "Cover Me",
         "You Take the Point",
@@ -65,23 +65,23 @@ TEST_F(StartupState, ListsEqualThePlayersLists) {
         "Reporting In",
         "She's gonna Blow!",
         "Negative"}},
-      {&ComposerState::topic_select,
+      {&ComposerState::topicSelector,
        {"None Selected", "Enemy Spotted", "Fallback", "Take the Lead", "Need Assistance",
         "Humorous Insults", "Questions", "Misc"}},
-      {&ComposerState::directed_chat, {"Team Only", "Everyone"}},
-      {&ComposerState::pistol_select,
+      {&ComposerState::chatDirection, {"Team Only", "Everyone"}},
+      {&ComposerState::pistolSelector,
        {"None Selected", "USP Tactical .45 ACP", "Glock 18", "Desert Eagle", "Sauer p228"}},
-      {&ComposerState::weapon_select,
+      {&ComposerState::weaponSelector,
        {"None Selected", "M3 Super 90 Combat", "XM 1014", "MP5 Navy", "Steyr TMP", "FN P90",
         "Colt M4A1 Carbine", "Arctic Warfare Magnum", "G3/SG-1", "Sauer SSG552 Commando", "AK-47",
         "Scout", "FN M249 Para"}},
-      {&ComposerState::clip_select,
+      {&ComposerState::clipSelector,
        {"None Selected", "Fill Primary Clips", "Fill Secondary Clips", "Fill All Clips"}},
-      {&ComposerState::item_select,
+      {&ComposerState::armourSelector,
        {"None Selected", "Kevlar Vest", "Kevlar Vest & Helmet", "Both"}},
-      {&ComposerState::conc_select, {"None Selected", "1", "2"}},
-      {&ComposerState::he_select, {"None Selected", "1"}},
-      {&ComposerState::nv_select, {"None Selected", "Yes"}},
+      {&ComposerState::flashbangSelector, {"None Selected", "1", "2"}},
+      {&ComposerState::grenadeSelector, {"None Selected", "1"}},
+      {&ComposerState::kitSelector, {"None Selected", "Yes"}},
   };
   for (const auto& [selector, entries] : lists) {
     EXPECT_EQ((state().*selector).entries, entries);
@@ -104,13 +104,13 @@ TEST_F(StartupState, ListsEqualThePlayersLists) {
         "PGUP", "HOME", "END", "MOUSE1", "MOUSE2", "MWHEELDOWN", "MWHEELUP", "PAUSE", "ENTER"}) {
     keys.emplace_back(key);
   }
-  EXPECT_EQ(state().key_select.entries, keys);
+  EXPECT_EQ(state().weaponsKey.entries, keys);
 }
 
 TEST_F(StartupState, KeyListsAreEqualAndInTheGamesOrder) {
-  const auto& keys = state().key_select.entries;
-  EXPECT_EQ(keys, state().key2_select.entries);
-  EXPECT_EQ(keys, state().key3_select.entries);
+  const auto& keys = state().weaponsKey.entries;
+  EXPECT_EQ(keys, state().chatKey.entries);
+  EXPECT_EQ(keys, state().radioKey.entries);
   EXPECT_EQ(keys.front(), "a");
   EXPECT_EQ(keys[26], "0");
   EXPECT_EQ(keys[36], "\\");
@@ -121,32 +121,34 @@ TEST_F(StartupState, KeyListsAreEqualAndInTheGamesOrder) {
 }
 
 TEST_F(StartupState, ListsKeepTheirGivenOrder) {
-  EXPECT_EQ(state().weapon_select.entries[1], "M3 Super 90 Combat");
-  EXPECT_EQ(state().weapon_select.entries.back(), "FN M249 Para");
-  EXPECT_THAT(state().directed_chat.entries, ElementsAre("Team Only", "Everyone"));
-  EXPECT_EQ(state().topic_select.entries[2], "Fallback");
-  EXPECT_EQ(state().radio.entries[8], "Fall Back");
+  EXPECT_EQ(state().weaponSelector.entries[1], "M3 Super 90 Combat");
+  EXPECT_EQ(state().weaponSelector.entries.back(), "FN M249 Para");
+  EXPECT_THAT(state().chatDirection.entries, ElementsAre("Team Only", "Everyone"));
+  EXPECT_EQ(state().topicSelector.entries[2], "Fallback");
+  EXPECT_EQ(state().radioMessage.entries[8], "Fall Back");
 }
 
 TEST_F(StartupState, FieldsStartEmptyOrZeroWithNoPlaceholders) {
   for (const auto code :
-       {&ComposerState::weapon_code, &ComposerState::pistol_code, &ComposerState::clip_code,
-        &ComposerState::kevlar_code, &ComposerState::conc_code, &ComposerState::he_code,
-        &ComposerState::nv_code, &ComposerState::directed_code, &ComposerState::message2,
-        &ComposerState::bind2_code, &ComposerState::bind3_code, &ComposerState::alerror,
-        &ComposerState::error, &ComposerState::error2, &ComposerState::error3,
-        &ComposerState::error4}) {
+       {&ComposerState::weaponFragment, &ComposerState::pistolFragment,
+        &ComposerState::clipFragment, &ComposerState::armourFragment,
+        &ComposerState::flashbangFragment, &ComposerState::grenadeFragment,
+        &ComposerState::kitFragment, &ComposerState::sayCommand, &ComposerState::chatMessage,
+        &ComposerState::chatKeyCopy, &ComposerState::radioKeyCopy, &ComposerState::aliasSearch,
+        &ComposerState::keySearch, &ComposerState::chatKeySearch, &ComposerState::aliasRefused,
+        &ComposerState::keyRefused}) {
     EXPECT_EQ((state().*code).text, "");
   }
   for (const auto cost :
-       {&ComposerState::weapon_cost, &ComposerState::pistol_cost, &ComposerState::clip_cost,
-        &ComposerState::kevlar_cost, &ComposerState::conc_cost, &ComposerState::he_cost,
-        &ComposerState::nv_cost, &ComposerState::total_cost}) {
+       {&ComposerState::weaponPrice, &ComposerState::pistolPrice, &ComposerState::clipPrice,
+        &ComposerState::armourPrice, &ComposerState::flashbangPrice, &ComposerState::grenadePrice,
+        &ComposerState::kitPrice, &ComposerState::totalPrice}) {
     EXPECT_EQ((state().*cost).text, "0");
   }
-  EXPECT_FALSE(state().Check6.checked || state().Check1.checked || state().Check5.checked);
-  EXPECT_FALSE(state().custom_option.checked || state().pre_option.checked);
-  EXPECT_FALSE(state().search.checked);
+  EXPECT_FALSE(state().weaponsSwitch.checked || state().chatSwitch.checked ||
+               state().radioSwitch.checked);
+  EXPECT_FALSE(state().customOption.checked || state().predefinedOption.checked);
+  EXPECT_FALSE(state().aliasRefusalStands.checked);
   EXPECT_FALSE(session.autoexec().isChanged() || session.config().isChanged());
 }
 

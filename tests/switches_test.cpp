@@ -7,9 +7,9 @@ namespace {
 // "W--": only the Weapons key selector is enabled.
 std::string activeKeySelectors(const ComposerState& state) {
   std::string active;
-  active += state.key_select.enabled ? "W" : "-";
-  active += state.key2_select.enabled ? "C" : "-";
-  active += state.key3_select.enabled ? "R" : "-";
+  active += state.weaponsKey.enabled ? "W" : "-";
+  active += state.chatKey.enabled ? "C" : "-";
+  active += state.radioKey.enabled ? "R" : "-";
   return active;
 }
 
@@ -39,10 +39,11 @@ TEST_F(Switches, WeaponsWinThenChatThenRadio) {
 
 TEST_F(Switches, TickingChatOpensOnlyTheDirectionKeyAndOptions) {
   click("Check1");
-  EXPECT_TRUE(state().directed_chat.enabled && state().custom_option.enabled &&
-              state().pre_option.enabled && state().Command2.enabled && state().Label23.enabled);
-  EXPECT_FALSE(state().message.enabled || state().topic_select.enabled ||
-               state().message_select.enabled || state().Frame1.enabled);
+  EXPECT_TRUE(state().chatDirection.enabled && state().customOption.enabled &&
+              state().predefinedOption.enabled && state().clearChatButton.enabled &&
+              state().chatKeyCaption.enabled);
+  EXPECT_FALSE(state().customMessage.enabled || state().topicSelector.enabled ||
+               state().predefinedMessages.enabled || state().predefinedFrame.enabled);
 }
 
 TEST_F(Switches, UntickingWeaponsDisablesAndClearsItsTab) {
@@ -52,14 +53,14 @@ TEST_F(Switches, UntickingWeaponsDisablesAndClearsItsTab) {
   choose("weapon_select", "MP5 Navy");
   choose("item_select", "Both");
   click("Check6");
-  EXPECT_EQ(state().alias.text, "");
-  EXPECT_EQ(state().alerror.text, "alias \"\"");
-  EXPECT_EQ(state().key_select.text, kNoneSelected);
-  EXPECT_EQ(state().weapon_select.text, kNoneSelected);
-  EXPECT_EQ(state().weapon_code.text, "");
-  EXPECT_EQ(state().total_cost.text, "0");
-  EXPECT_FALSE(state().alias.enabled || state().weapon_select.enabled || state().Command1.enabled ||
-               state().kevlar_cost.enabled);
+  EXPECT_EQ(state().aliasName.text, "");
+  EXPECT_EQ(state().aliasSearch.text, "alias \"\"");
+  EXPECT_EQ(state().weaponsKey.text, kNoneSelected);
+  EXPECT_EQ(state().weaponSelector.text, kNoneSelected);
+  EXPECT_EQ(state().weaponFragment.text, "");
+  EXPECT_EQ(state().totalPrice.text, "0");
+  EXPECT_FALSE(state().aliasName.enabled || state().weaponSelector.enabled ||
+               state().clearWeaponsButton.enabled || state().armourPrice.enabled);
   EXPECT_EQ(activeKeySelectors(state()), "---");
 }
 
@@ -69,14 +70,14 @@ TEST_F(Switches, WeaponsClearResetsTheTabAndShowsEveryPrice) {
   choose("clip_select", "Fill Primary Clips");
   choose("item_select", "Both");
   click("Command1");
-  for (const auto selector : {&ComposerState::weapon_select, &ComposerState::clip_select,
-                              &ComposerState::item_select, &ComposerState::key_select}) {
+  for (const auto selector : {&ComposerState::weaponSelector, &ComposerState::clipSelector,
+                              &ComposerState::armourSelector, &ComposerState::weaponsKey}) {
     EXPECT_EQ((state().*selector).text, kNoneSelected);
   }
-  EXPECT_EQ(state().kevlar_code.text, "");
-  EXPECT_EQ(state().total_cost.text, "0");
-  EXPECT_TRUE(state().clip_cost.enabled && state().kevlar_cost.enabled &&
-              state().total_cost.enabled && state().alias.enabled);
+  EXPECT_EQ(state().armourFragment.text, "");
+  EXPECT_EQ(state().totalPrice.text, "0");
+  EXPECT_TRUE(state().clipPrice.enabled && state().armourPrice.enabled &&
+              state().totalPrice.enabled && state().aliasName.enabled);
 }
 
 TEST_F(Switches, ChatClearLeavesTheTabOpenWithNothingChosen) {
@@ -87,15 +88,15 @@ TEST_F(Switches, ChatClearLeavesTheTabOpenWithNothingChosen) {
   choose("directed_chat", "Everyone");
   choose("key2_select", "k");
   click("Command2");
-  EXPECT_FALSE(state().custom_option.checked || state().pre_option.checked);
-  EXPECT_TRUE(state().message_select.entries.empty());
-  EXPECT_EQ(state().directed_chat.text, kNoneSelected);
-  EXPECT_EQ(state().key2_select.text, kNoneSelected);
-  EXPECT_EQ(state().topic_select.text, kNoneSelected);
-  EXPECT_FALSE(state().Label21.enabled || state().topic_select.enabled ||
-               state().message_select.enabled || state().message.enabled ||
-               state().Frame1.enabled || state().Frame2.enabled);
-  EXPECT_TRUE(state().directed_chat.enabled && state().custom_option.enabled);
+  EXPECT_FALSE(state().customOption.checked || state().predefinedOption.checked);
+  EXPECT_TRUE(state().predefinedMessages.entries.empty());
+  EXPECT_EQ(state().chatDirection.text, kNoneSelected);
+  EXPECT_EQ(state().chatKey.text, kNoneSelected);
+  EXPECT_EQ(state().topicSelector.text, kNoneSelected);
+  EXPECT_FALSE(state().topicCaption.enabled || state().topicSelector.enabled ||
+               state().predefinedMessages.enabled || state().customMessage.enabled ||
+               state().predefinedFrame.enabled || state().customFrame.enabled);
+  EXPECT_TRUE(state().chatDirection.enabled && state().customOption.enabled);
 }
 
 TEST_F(Switches, ClearAllFieldsResetsEveryTabWithoutSwitches) {
@@ -109,9 +110,9 @@ TEST_F(Switches, ClearAllFieldsResetsEveryTabWithoutSwitches) {
   click("Check1");
   click("Check5");
   click("Command3");
-  EXPECT_EQ(state().alias.text, "");
-  EXPECT_EQ(state().directed_chat.text, kNoneSelected);
-  EXPECT_EQ(state().radio.text, kNoneSelected);
+  EXPECT_EQ(state().aliasName.text, "");
+  EXPECT_EQ(state().chatDirection.text, kNoneSelected);
+  EXPECT_EQ(state().radioMessage.text, kNoneSelected);
   EXPECT_EQ(activeKeySelectors(state()), "---");
 }
 

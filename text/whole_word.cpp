@@ -85,8 +85,8 @@ using Block32 = unsigned char __attribute__((vector_size(32)));
 
 bool comparesWideBlocks() {
 #if defined(__x86_64__)
-  static const bool wide = __builtin_cpu_supports("avx2");
-  return wide;
+  static const bool kWide = __builtin_cpu_supports("avx2");
+  return kWide;
 #else
   return false;
 #endif
@@ -100,18 +100,18 @@ using Sought = CaseInsensitiveFinder::Sought;
 // more than the few places it turns away. Everything with a vector in it is written out here and
 // inlined into the function that runs it: only there are the wide blocks the processor's own, and
 // a function that took or gave one would change how it is called.
-template <std::size_t Count, typename Block>
+template <std::size_t count, typename Block>
 [[gnu::always_inline]] inline std::optional<std::size_t> scanBlocks(
-    std::string_view text, std::span<const Sought, Count> sought, std::size_t from) {
-  constexpr std::size_t kProbes = Count == 1 ? 3 : 2;
+    std::string_view text, std::span<const Sought, count> sought, std::size_t from) {
+  constexpr std::size_t kProbes = count == 1 ? 3 : 2;
   constexpr std::size_t kRun = 4;
   constexpr std::size_t kBlockSize = sizeof(Block);
   using Agreement = decltype(Block{} == Block{});  // each place that agrees: eight set bits
   using Words = std::array<std::uint64_t, kBlockSize / sizeof(std::uint64_t)>;
-  std::array<std::array<std::size_t, kProbes>, Count> offsets{};
-  std::array<std::array<Block, kProbes>, Count> probes{};
+  std::array<std::array<std::size_t, kProbes>, count> offsets{};
+  std::array<std::array<Block, kProbes>, count> probes{};
   std::size_t longest = 0;
-  for (std::size_t i = 0; i < Count; ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     for (std::size_t probe = 0; probe < kProbes; ++probe) {
       offsets[i][probe] = sought[i].probes[probe].offset;
       probes[i][probe] = Block{} + sought[i].probes[probe].byte;
@@ -132,7 +132,7 @@ template <std::size_t Count, typename Block>
     Agreement any{};
     for (std::size_t block = 0; block < kRun; ++block) {
       const char* const place = text.data() + at + block * kBlockSize;
-      for (std::size_t i = 0; i < Count; ++i) {
+      for (std::size_t i = 0; i < count; ++i) {
         Agreement all = ~Agreement{};
         for (std::size_t probe = 0; probe < kProbes; ++probe) {
           Block bytes;
@@ -169,20 +169,20 @@ template <std::size_t Count, typename Block>
   return std::nullopt;
 }
 
-template <std::size_t Count>
+template <std::size_t count>
 #if defined(__x86_64__)
 [[gnu::target("avx2")]]
 #endif
 std::optional<std::size_t>
-scanWideBlocks(std::string_view text, std::span<const Sought, Count> sought, std::size_t from) {
-  return scanBlocks<Count, Block32>(text, sought, from);
+scanWideBlocks(std::string_view text, std::span<const Sought, count> sought, std::size_t from) {
+  return scanBlocks<count, Block32>(text, sought, from);
 }
 
-template <std::size_t Count>
-std::optional<std::size_t> scan(std::string_view text, std::span<const Sought, Count> sought,
+template <std::size_t count>
+std::optional<std::size_t> scan(std::string_view text, std::span<const Sought, count> sought,
                                 std::size_t from, bool wide) {
-  return wide ? scanWideBlocks<Count>(text, sought, from)
-              : scanBlocks<Count, Block16>(text, sought, from);
+  return wide ? scanWideBlocks<count>(text, sought, from)
+              : scanBlocks<count, Block16>(text, sought, from);
 }
 
 }  // namespace

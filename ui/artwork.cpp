@@ -9,8 +9,8 @@ static void loadResources() {
 namespace vornix {
 
 QString artworkPath(const char* name) {
-  static const bool loaded = (loadResources(), true);
-  static_cast<void>(loaded);
+  static const bool kLoaded = (loadResources(), true);
+  static_cast<void>(kLoaded);
   return QStringLiteral(":/vornix/") + QLatin1String(name);
 }
 

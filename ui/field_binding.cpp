@@ -64,21 +64,21 @@ bool isOneOf(const QWidget* widget) {
 // Whether the widget can show a field of this role and take what the user does with it.
 bool fitsRole(const FieldEntry& entry, const QWidget* widget) {
   switch (entry.role) {
-    case Role::typed:
+    case Role::Typed:
       return isOneOf<QLineEdit, QPlainTextEdit>(widget);
-    case Role::chosen:
+    case Role::Chosen:
       return std::holds_alternative<ListBox ComposerState::*>(entry.field)
                  ? isOneOf<ChoiceList>(widget)
                  : isOneOf<QComboBox>(widget);
-    case Role::clicked:
+    case Role::Clicked:
       return isOneOf<QAbstractButton>(widget);
-    case Role::switched:
+    case Role::Switched:
       return isOneOf<QCheckBox>(widget);
-    case Role::option:
+    case Role::Option:
       return isOneOf<QRadioButton>(widget);
-    case Role::display:
+    case Role::Display:
       return isOneOf<QLabel, QGroupBox>(widget);
-    case Role::hidden:
+    case Role::Hidden:
       return false;
   }
   return false;
@@ -97,7 +97,7 @@ QStringList FieldBinding::problems(const QWidget& window) {
     const QWidget* widget = controlOf(window, entry.name);
     const QString name =
         QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
-    if (entry.role == Role::hidden) {
+    if (entry.role == Role::Hidden) {
       if (widget != nullptr) {
         found.append(name + QStringLiteral(" is a hidden field but has a control"));
       }

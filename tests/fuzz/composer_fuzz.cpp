@@ -42,7 +42,7 @@ const Controls& controls() {
     Controls c;
     for (const FieldEntry& entry : vornix::fieldTable()) {
       c.all.push_back(&entry);
-      if (entry.role == Role::chosen) {
+      if (entry.role == Role::Chosen) {
         c.chosen.push_back(&entry);
       }
       if (entry.onLostFocus != nullptr) {
@@ -61,7 +61,7 @@ void fail(const char* rule) {
 
 void checkState(const ComposerState& s) {
   const auto enabledKeys = std::ranges::count(
-      std::array{s.key_select.enabled, s.key2_select.enabled, s.key3_select.enabled}, true);
+      std::array{s.weaponsKey.enabled, s.chatKey.enabled, s.radioKey.enabled}, true);
   if (enabledKeys > 1) {
     fail("more than one key selector enabled");
   }
@@ -69,7 +69,7 @@ void checkState(const ComposerState& s) {
   for (const vornix::LoadoutSlot& slot : vornix::kLoadout) {
     sum += vornix::readPrice((s.*slot.price).text);
   }
-  if (s.total_cost.enabled && vornix::readPrice(s.total_cost.text) != sum) {
+  if (s.totalPrice.enabled && vornix::readPrice(s.totalPrice.text) != sum) {
     fail("the total is not the sum of the prices");
   }
 }
@@ -109,15 +109,15 @@ struct Intent {
 };
 
 Intent intentOf(const ComposerState& s) {
-  const bool weapons = s.Check6.checked || !(s.Check1.checked || s.Check5.checked);
-  const bool chat = s.Check1.checked;
-  const bool radio = s.Check5.checked;
+  const bool weapons = s.weaponsSwitch.checked || !(s.chatSwitch.checked || s.radioSwitch.checked);
+  const bool chat = s.chatSwitch.checked;
+  const bool radio = s.radioSwitch.checked;
   Intent intent;
-  intent.alias = s.alias.text;
-  intent.key = weapons         ? s.key_select.text
-               : chat && radio ? s.key2_select.text
-               : chat          ? s.bind2_code.text
-                               : s.bind3_code.text;
+  intent.alias = s.aliasName.text;
+  intent.key = weapons         ? s.weaponsKey.text
+               : chat && radio ? s.chatKey.text
+               : chat          ? s.chatKeyCopy.text
+                               : s.radioKeyCopy.text;
   std::vector<std::string> commands;
   if (weapons) {
     for (const vornix::LoadoutSlot& slot : vornix::kLoadout) {
@@ -129,9 +129,9 @@ Intent intentOf(const ComposerState& s) {
   }
   if (chat) {
     const auto say =
-        vornix::catalogue::findValue(vornix::catalogue::directions(), s.directed_chat.text);
-    commands.emplace_back(trimmed(std::string(say.value_or("")) + s.message2.text));
-    std::string_view message = s.message2.text;
+        vornix::catalogue::findValue(vornix::catalogue::directions(), s.chatDirection.text);
+    commands.emplace_back(trimmed(std::string(say.value_or("")) + s.chatMessage.text));
+    std::string_view message = s.chatMessage.text;
     while (!message.empty() && vornix::console::isBlank(message.front())) {
       message.remove_prefix(1);
     }
@@ -139,7 +139,8 @@ Intent intentOf(const ComposerState& s) {
   }
   if (radio) {
     appendCommands(
-        vornix::catalogue::findValue(vornix::catalogue::radioCommands(), s.radio.text).value_or(""),
+        vornix::catalogue::findValue(vornix::catalogue::radioCommands(), s.radioMessage.text)
+            .value_or(""),
         commands);
   }
   if (weapons || (chat && radio)) {
@@ -289,7 +290,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string configBefore(session.config().text());
         const Intent intent = intentOf(composer.state());
         const FieldEntry& entry = pick(input, controls().all);
-        if (composer.click(entry.name) && !vornix::takes(entry.role, vornix::Action::click)) {
+        if (composer.click(entry.name) && !vornix::takes(entry.role, vornix::Action::Click)) {
           fail("a click taken by a control that takes none");
         }
         if (entry.name == "ins") {
@@ -313,7 +314,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 2: {
         const FieldEntry& entry = pick(input, controls().all);
         if (composer.type(entry.name, input.text(40)) &&
-            !vornix::takes(entry.role, vornix::Action::type)) {
+            !vornix::takes(entry.role, vornix::Action::Type)) {
           fail("typing taken by a control that takes none");
         }
         break;

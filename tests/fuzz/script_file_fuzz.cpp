@@ -14,11 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (vornix::findUnencodable(text) || vornix::utf8ToLatin1(text) != bytes) {
     std::abort();
   }
-  static const std::string path = "/tmp/vornix-fuzz-" + std::to_string(getpid()) + ".cfg";
-  if (vornix::writeScriptFile(path, vornix::utf8ToLatin1(text)).failed()) {
+  static const std::string kPath = "/tmp/vornix-fuzz-" + std::to_string(getpid()) + ".cfg";
+  if (vornix::writeScriptFile(kPath, vornix::utf8ToLatin1(text)).failed()) {
     std::abort();
   }
-  const vornix::Result<std::string> read = vornix::readScriptFile(path);
+  const vornix::Result<std::string> read = vornix::readScriptFile(kPath);
   if (read.failed() || read.value() != bytes) {
     std::abort();
   }

@@ -206,7 +206,7 @@ Outcome click(Scene& scene, const Values& values) {
 
 Outcome choose(Scene& scene, const Values& values) {
   const QString& name = textAt(values, 0);
-  if (auto failure = checkRole(name, Action::choose, QStringLiteral("offer a choice"))) {
+  if (auto failure = checkRole(name, Action::Choose, QStringLiteral("offer a choice"))) {
     return failure;
   }
   const Usable usable = usableControl(scene, name);
@@ -230,7 +230,7 @@ struct TypingTarget {
 };
 
 TypingTarget focusForTyping(Scene& scene, const QString& name) {
-  if (auto failure = checkRole(name, Action::type, QStringLiteral("take typing"))) {
+  if (auto failure = checkRole(name, Action::Type, QStringLiteral("take typing"))) {
     return {nullptr, failure};
   }
   const Usable usable = usableControl(scene, name);

@@ -54,7 +54,7 @@ std::optional<std::string> fieldText(const Session& session, std::string_view na
   }
   // A flag of the handlers reads as the text that stood for it: "1" while set.
   if (const auto* flag = std::get_if<Toggle ComposerState::*>(&entry->field);
-      flag != nullptr && entry->role == Role::hidden) {
+      flag != nullptr && entry->role == Role::Hidden) {
     return (state.*(*flag)).checked ? "1" : "";
   }
   if (const auto* list = std::get_if<ListBox ComposerState::*>(&entry->field)) {

@@ -23,6 +23,9 @@ class ManualProgramClock::Timer : public ProgramTimer {
   void stop() override { leaveClock(); }
   void leaveClock() { std::erase(clock_.timers_, this); }
 
+ private:
+  friend class ManualProgramClock;
+
   ManualProgramClock& clock_;
   std::int64_t interval_;
   std::int64_t due_;

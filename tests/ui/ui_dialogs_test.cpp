@@ -159,7 +159,9 @@ class DialogsTest : public QObject {
                           weapon->view()->visualRect(index).center());
       }
     };
-    const auto radio = [&program] { return program.session().composer().state().Check5.checked; };
+    const auto radio = [&program] {
+      return program.session().composer().state().radioSwitch.checked;
+    };
     bool radioBefore = false;
     struct Case {
       const char* what;

@@ -85,9 +85,9 @@ class RandomSession {
   std::size_t below(std::size_t n) {
     return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
   }
-  template <typename T, std::size_t N>
-  const T& pick(const std::array<T, N>& items) {
-    return items[below(N)];
+  template <typename T, std::size_t count>
+  const T& pick(const std::array<T, count>& items) {
+    return items[below(count)];
   }
 
   bool usable(QWidget* widget) { return widget->isEnabled(); }
@@ -211,7 +211,7 @@ class RandomSession {
       return QStringLiteral("nothing");
     }
     // Often the entry already shown: choosing it again is a choice too.
-    const auto& chosen = model().state().message_select.chosen;
+    const auto& chosen = model().state().predefinedMessages.chosen;
     const int row = chosen && below(2) == 0
                         ? static_cast<int>(*chosen)
                         : static_cast<int>(below(static_cast<std::size_t>(list->count())));
@@ -231,7 +231,7 @@ class RandomSession {
       return QStringLiteral("nothing");
     }
     const bool down = below(2) == 0;
-    const ListBox& box = model().state().message_select;
+    const ListBox& box = model().state().predefinedMessages;
     const int last = list->count() - 1;
     const int from = box.chosen ? static_cast<int>(*box.chosen) : -1;
     const int to = from < 0 ? 0 : std::clamp(from + (down ? 1 : -1), 0, last);

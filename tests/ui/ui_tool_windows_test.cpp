@@ -82,12 +82,12 @@ class ToolWindowsTest : public QObject {
     started_->interaction.takeEvents();
     QTest::mouseClick(key("key_59"), Qt::LeftButton);
     const Composer& composer = program().session().composer();
-    QCOMPARE(composer.state().key2_select.text, std::string(";"));
-    QCOMPARE(composer.state().bind2_code.text, std::string(";"));
+    QCOMPARE(composer.state().chatKey.text, std::string(";"));
+    QCOMPARE(composer.state().chatKeyCopy.text, std::string(";"));
     QVERIFY(started_->interaction.takeEvents().empty());
 
     QTest::mouseClick(key("key_F6"), Qt::LeftButton);
-    QCOMPARE(composer.state().key2_select.text, std::string("F6"));
+    QCOMPARE(composer.state().chatKey.text, std::string("F6"));
     const auto events = started_->interaction.takeEvents();
     QVERIFY(events.size() == 2);
     QCOMPARE(events.front().text, std::string(messages::kKeyInUse));
@@ -96,7 +96,7 @@ class ToolWindowsTest : public QObject {
     // With no bind type ticked no selector takes a key.
     QTest::mouseClick(started_->find("Check1"), Qt::LeftButton);
     QTest::mouseClick(key("key_F7"), Qt::LeftButton);
-    QCOMPARE(composer.state().key2_select.text, std::string("None Selected"));
+    QCOMPARE(composer.state().chatKey.text, std::string("None Selected"));
   }
 
   void theKeyMapFollowsTypingInAPane() {
