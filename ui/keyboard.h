@@ -18,7 +18,8 @@ class EnterClicksButtons final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Escape closes the window, as it closes a dialog.
+// Escape closes the window, as it closes a dialog: a key that no control in it takes comes to the
+// window, whether or not the window manager made it the active one.
 void closeOnEscape(QWidget& window);
 
 }  // namespace vornix

@@ -340,6 +340,18 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // Enter clicks the button that has the focus, as Space does.
+  void enterClicksTheFocusedButton() {
+    QTest::mouseClick(find("Check6"), Qt::LeftButton, {}, QPoint(6, find("Check6")->height() / 2));
+    find("alias")->setFocus();
+    QTest::keyClicks(find("alias"), QStringLiteral("buyak"));
+    QCOMPARE(started_->program->session().composer().state().aliasName.text, "buyak");
+    find("Command3")->setFocus();
+    QTest::keyClick(find("Command3"), Qt::Key_Return);
+    QCOMPARE(started_->program->session().composer().state().aliasName.text, "");
+    QCOMPARE(find<QLineEdit>("alias")->text(), QString());
+  }
+
   void panesShowAndTakeTheDocuments() {
     auto* pane = find<QPlainTextEdit>("check");
     clickControl(window(), pane);

@@ -13,10 +13,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -298,12 +300,22 @@ class RandomSession {
     return QStringLiteral("tab ") + QString::number(index);
   }
 
-  // Enter and Escape do nothing in the main window's controls.
+  // Enter clicks a focused button, as a click does; otherwise Enter and Escape do nothing in the
+  // main window's controls. Buttons whose dialogs the session does not answer are left alone.
   QString plainKey(Qt::Key key) {
     QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr || focus->window() != &window() ||
         qobject_cast<QPlainTextEdit*>(focus) != nullptr) {
       return QStringLiteral("nothing");
+    }
+    if (key == Qt::Key_Return && qobject_cast<QPushButton*>(focus) != nullptr) {
+      const QByteArray name = focus->objectName().toLatin1();
+      if (std::find(kButtons.begin(), kButtons.end(), name) == kButtons.end()) {
+        return QStringLiteral("nothing");
+      }
+      QTest::keyClick(focus, key);
+      model().click(name.constData());
+      return QStringLiteral("Enter on ") + QLatin1String(name);
     }
     QTest::keyClick(focus, key);
     return key == Qt::Key_Return ? QStringLiteral("Enter") : QStringLiteral("Escape");

@@ -14,6 +14,7 @@
 #include "composer/messages.h"
 #include "composer/session.h"
 #include "ui/document_pane.h"
+#include "ui/how_to_use_window.h"
 #include "ui/key_map_window.h"
 #include "ui/script_check_window.h"
 #include "window_interaction.h"
@@ -130,6 +131,22 @@ class ToolWindowsTest : public QObject {
   }
 
   // The close box deletes a tool window; the next showing makes a new one beside the main window.
+  void escapeClosesTheToolWindowsAndHowToUse() {
+    const std::array<std::pair<const char*, std::function<QWidget*()>>, 3> windows = {{
+        {"mnukeymap", [this] { return program().keyMap(); }},
+        {"mnucheck", [this] { return program().scriptCheck(); }},
+        {"mnuhowtouse", [this] { return program().howToUse(); }},
+    }};
+    for (const auto& [menuItem, shown] : windows) {
+      trigger(menuItem);
+      QWidget* window = shown();
+      QVERIFY(window != nullptr);
+      QTest::keyClick(window->focusWidget() != nullptr ? window->focusWidget() : window,
+                      Qt::Key_Escape);
+      QTRY_VERIFY2(shown() == nullptr || !shown()->isVisible(), menuItem);
+    }
+  }
+
   void aClosedToolWindowIsGoneAndTheNextShowingMakesANewOne() {
     const std::array<std::pair<const char*, std::function<QWidget*()>>, 2> tools = {{
         {"mnukeymap", [this] { return program().keyMap(); }},
