@@ -74,6 +74,12 @@ class Composer {
 
   [[nodiscard]] const ComposerState& state() const { return state_; }
 
+  // What the key of the last insertion does in the game, read back from the lines written, so
+  // that the player sees it does what was chosen: "F5: buys MP5 Navy ($1,500)". Empty before
+  // the first insertion; the count tells a new one from the last.
+  [[nodiscard]] const std::string& insertedKeyPlay() const { return insertedKeyPlay_; }
+  [[nodiscard]] std::size_t insertionCount() const { return insertionCount_; }
+
   // What the user does to a control, by its name. Each returns false, doing nothing, when the
   // control does not exist, is disabled or its role does not take that action.
   bool type(std::string_view control, std::string text);          // the new whole text
@@ -169,7 +175,11 @@ class Composer {
   friend struct FieldTableBuilder;
   friend struct BindKindTables;
 
+  void readBack(std::string_view key, const std::string& aliasLine, const std::string& bindLine);
+
   ComposerState state_;
+  std::string insertedKeyPlay_;
+  std::size_t insertionCount_ = 0;
   ScriptDocument& autoexec_;
   ScriptDocument& config_;
   ComposerFeedback& feedback_;

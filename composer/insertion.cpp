@@ -5,6 +5,8 @@
 #include "composer/bind_kinds.h"
 #include "composer/composer.h"
 #include "composer/messages.h"
+#include "game/key_play.h"
+#include "game/key_uses.h"
 #include "game/script_lines.h"
 #include "game/typed_text.h"
 
@@ -182,15 +184,31 @@ bool Composer::insert(const Insertion& how) {
   if (typedText && refuseLongLine(line)) {
     return false;
   }
+  const std::string bindLine =
+      makesAlias ? bindHead(key) + " \"" + std::string(alias) + "\"" : line;
   if (makesAlias) {
     insertAliasLine(line);
     feedback_.message(how.aliasInserted.text, how.aliasInserted.icon);
   }
-  appendBindLine(makesAlias ? bindHead(key) + " \"" + std::string(alias) + "\"" : line,
-                 how.lineBreakAfterBind);
+  appendBindLine(bindLine, how.lineBreakAfterBind);
   feedback_.message(how.bindInserted.text, how.bindInserted.icon);
+  readBack(key, makesAlias ? line : std::string(), bindLine);
   untick();
   return true;
+}
+
+// The written lines alone tell what the key does: they run only the game's own commands, and the
+// alias they define is one no script defined before.
+void Composer::readBack(std::string_view key, const std::string& aliasLine,
+                        const std::string& bindLine) {
+  const console::ScriptsReading written(aliasLine, bindLine);
+  const auto uses = console::keyUses(written);
+  const console::AliasesInForce aliases(written);
+  insertedKeyPlay_ = std::string(key) + ": " +
+                     (uses.empty() ? std::string("free")
+                                   : console::describePlay(console::playOf(
+                                         uses.begin()->second.winner()->command, aliases)));
+  ++insertionCount_;
 }
 
 void Composer::untick() {

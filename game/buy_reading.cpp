@@ -34,7 +34,7 @@ const std::array kTables = {
           }},
     Table{grenades,
           [](std::string_view entry) { return std::string(entry) + " high-explosive grenade"; }},
-    Table{kits, [](std::string_view /*entry*/) { return std::string("a defuse kit"); }},
+    Table{kits, [](std::string_view /*entry*/) { return std::string("Diffusion Kit"); }},
 };
 
 struct Entry {
@@ -56,7 +56,7 @@ std::vector<std::string> commandsOf(std::string_view fragment) {
 // Every purchase, the longest fragments first: two flashbangs and both pieces of armour start as
 // one flashbang and one piece do.
 const std::vector<Entry>& entries() {
-  static const std::vector<Entry> all = [] {
+  static const std::vector<Entry> kAll = [] {
     std::vector<Entry> made;
     for (const Table& table : kTables) {
       for (const Purchase& purchase : table.purchases()) {
@@ -68,7 +68,7 @@ const std::vector<Entry>& entries() {
     });
     return made;
   }();
-  return all;
+  return kAll;
 }
 
 // Pauses, the weapon put away, and the menu closed: they buy nothing.

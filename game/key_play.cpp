@@ -188,6 +188,7 @@ Stretch stretchAt(std::span<const PlayedCommand> commands) {
 // What a press's commands mean, one phrase each; a run of buy-menu commands is one phrase.
 std::vector<std::string> meaningOf(std::span<const PlayedCommand> commands, bool held) {
   std::vector<std::string> phrases;
+  std::vector<std::string> pauses;  // wait and slot10, told only where nothing else is
   for (std::size_t at = 0; at < commands.size();) {
     const PlayedCommand& command = commands[at];
     const std::string_view head = headOf(command.words);
@@ -207,7 +208,9 @@ std::vector<std::string> meaningOf(std::span<const PlayedCommand> commands, bool
       continue;
     }
     ++at;
-    if (equalsIgnoringCase(head, "say") || equalsIgnoringCase(head, "say_team")) {
+    if (command.words == "wait" || command.words == "slot10") {
+      pauses.push_back(command.words);
+    } else if (equalsIgnoringCase(head, "say") || equalsIgnoringCase(head, "say_team")) {
       phrases.push_back("says \"" + command.said + "\"" +
                         (equalsIgnoringCase(head, "say_team") ? " to the team" : ""));
     } else if (!held && head.size() > 1 && (head[0] == '+' || head[0] == '-')) {
@@ -219,7 +222,7 @@ std::vector<std::string> meaningOf(std::span<const PlayedCommand> commands, bool
       phrases.push_back(command.words);
     }
   }
-  return phrases;
+  return phrases.empty() ? pauses : phrases;
 }
 
 std::string ordinal(std::size_t number) {

@@ -1,7 +1,10 @@
 // "Insert Alias/Bind": the exact lines for every combination of bind types, the refusals and
 // what is left afterwards.
 #include "composer/bind_kinds.h"
+#include "composer/loadout.h"
 #include "composer/messages.h"
+#include "composer/price.h"
+#include "game/buy_reading.h"
 #include "support/composer_fixture.h"
 
 namespace vornix::testing {
@@ -82,6 +85,7 @@ struct Combination {
   std::string_view aliasLine;  // empty: the autoexec script is not touched
   std::string_view configTail;
   std::vector<Event> events;
+  std::string_view play;  // what the inserted key does, read back from the lines written
 };
 
 class Combinations : public Insertion, public ::testing::WithParamInterface<Combination> {};
@@ -93,8 +97,15 @@ Event confirmation(std::string_view text) {
 TEST_P(Combinations, WritesTheExactLinesAndResetsTheTabs) {
   const Combination& c = GetParam();
   prepare(c.weapons, c.chat, c.radio);
+  const std::string price = catalogue::writeDollars(readPrice(state().totalPrice.text));
   click("ins");
   EXPECT_EQ(ui.takeEvents(), c.events);
+  EXPECT_EQ(session.composer().insertedKeyPlay(), c.play);
+  EXPECT_EQ(session.composer().insertionCount(), 1U);
+  // The price read back is the one the window showed.
+  if (c.weapons) {
+    EXPECT_THAT(c.play, ::testing::HasSubstr("(" + price + ")"));
+  }
   const std::string expectedAutoexec =
       c.aliasLine.empty() ? std::string(kOldAutoexec)
                           : std::string(c.aliasLine) + "\r\n\r\n" + std::string(kOldAutoexec);
@@ -121,21 +132,24 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             R"(alias "buy_mp5" "buy; menuselect 3; menuselect 1; buy; menuselect 8; menuselect 2; wait; slot10; wait; slot10" )",
             "bind \"F5\" \"buy_mp5\"\r\n",
-            {confirmation(messages::kAliasInserted), confirmation(messages::kBindInserted)}},
+            {confirmation(messages::kAliasInserted), confirmation(messages::kBindInserted)},
+            "F5: buys MP5 Navy, Kevlar Vest & Helmet ($2,500)"},
         Combination{"ChatOnly",
                     false,
                     true,
                     false,
                     "",
                     "\r\nbind \"F6\" \"say_team hello\" ",
-                    {confirmation(messages::kChatInserted)}},
+                    {confirmation(messages::kChatInserted)},
+                    "F6: says \"hello\" to the team"},
         Combination{"RadioOnly",
                     false,
                     false,
                     true,
                     "",
                     "\r\nbind \"F7\" \"radio1; menuselect 1\" ",
-                    {confirmation(messages::kRadioInserted)}},
+                    {confirmation(messages::kRadioInserted)},
+                    "F7: radio \"Cover Me\""},
         Combination{
             "WeaponsAndChat",
             true,
@@ -143,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             R"(alias "buy_mp5" "buy; menuselect 3; menuselect 1; buy; menuselect 8; menuselect 2; menuselect 0; say_team hello; wait; slot10; wait; slot10" )",
             "\r\nbind \"F5\" \"buy_mp5\"",
-            {confirmation(messages::kAliasInserted), confirmation(messages::kBindInserted)}},
+            {confirmation(messages::kAliasInserted), confirmation(messages::kBindInserted)},
+            "F5: buys MP5 Navy, Kevlar Vest & Helmet ($2,500), says \"hello\" to the team"},
         Combination{
             "WeaponsAndRadio",
             true,
@@ -151,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
             true,
             R"(alias "buy_mp5" "buy; menuselect 3; menuselect 1; buy; menuselect 8; menuselect 2; radio1; menuselect 1; wait; slot10; wait; slot10")",
             "\r\nbind \"F5\" \"buy_mp5\"",
-            {confirmation(messages::kAliasInserted), confirmation(messages::kBindInserted)}},
+            {confirmation(messages::kAliasInserted), confirmation(messages::kBindInserted)},
+            "F5: buys MP5 Navy, Kevlar Vest & Helmet ($2,500), radio \"Cover Me\""},
         Combination{
             "ChatAndRadio",
             false,
@@ -159,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
             true,
             "",
             "\r\nbind \"F6\" \"say_team hello; radio1; menuselect 1; wait; slot10; wait; slot10\"",
-            {confirmation(messages::kChatRadioInserted)}},
+            {confirmation(messages::kChatRadioInserted)},
+            "F6: says \"hello\" to the team, radio \"Cover Me\""},
         Combination{
             "WeaponsChatAndRadio",
             true,
@@ -168,8 +185,43 @@ INSTANTIATE_TEST_SUITE_P(
             R"(alias "buy_mp5" "buy; menuselect 3; menuselect 1; buy; menuselect 8; menuselect 2; say_team hello; radio1; menuselect 1; wait; slot10; wait; slot10")",
             "\r\nbind \"F5\" \"buy_mp5\"",
             {messageEvent(std::string(messages::kAliasInserted), MessageIcon::None),
-             confirmation(messages::kBindInserted)}}),
+             confirmation(messages::kBindInserted)},
+            "F5: buys MP5 Navy, Kevlar Vest & Helmet ($2,500), says \"hello\" to the team, radio "
+            "\"Cover Me\""}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Every entry of every buy slot, bought with a weapon and a pistol whose clips it may fill: the
+// inserted key reads back as buying the arms chosen, at the price the window showed.
+TEST(InsertedLoadouts, ReadBackAsChosenAtTheWindowsPrice) {
+  for (const LoadoutSlot& slot : kLoadout) {
+    for (const catalogue::Purchase& purchase : slot.purchases()) {
+      ScriptedInteraction ui;
+      Session session{ui, ui};
+      Composer& composer = session.composer();
+      const auto act = [](bool done) { ASSERT_TRUE(done); };
+      act(composer.click("Check6"));
+      act(composer.type("alias", "buy_set"));
+      act(composer.leave("alias"));
+      act(composer.choose("key_select", "F5"));
+      act(composer.leave("key_select"));
+      act(composer.choose("weapon_select", "AK-47"));
+      act(composer.choose("pistol_select", "Glock 18"));
+      act(composer.choose(slot.selectorName, purchase.entry));
+      const ComposerState& chosen = composer.state();
+      const std::string price = catalogue::writeDollars(readPrice(chosen.totalPrice.text));
+      const std::vector<std::string> arms = {chosen.weaponSelector.text,
+                                             chosen.pistolSelector.text};
+      act(composer.click("ins"));
+      const std::string& play = composer.insertedKeyPlay();
+      SCOPED_TRACE(std::string(slot.selectorName) + " / " + std::string(purchase.entry));
+      EXPECT_THAT(play, ::testing::StartsWith("F5: buys "));
+      EXPECT_THAT(play, ::testing::EndsWith("(" + price + ")"));
+      for (const std::string& arm : arms) {
+        EXPECT_THAT(play, ::testing::HasSubstr(arm));
+      }
+    }
+  }
+}
 
 // With nothing ticked Insert answers as the first kind alone, whose empty tab makes it beep.
 TEST(InsertionTable, EveryCombinationOfKindsHasItsRow) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStatusBar>
 #include <array>
 
 #include "composer/session.h"
@@ -56,6 +57,10 @@ MainWindow::MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl
     connect(pane, &QPlainTextEdit::textChanged, this, &MainWindow::scriptsChanged);
   }
   connectCommands();
+  // After the binding's own handling of the click, which inserts.
+  connect(findChild<QPushButton*>(QStringLiteral("ins")), &QPushButton::clicked, this,
+          &MainWindow::showInsertion);
+  statusBar()->setObjectName(QStringLiteral("status"));
   QApplication::instance()->installEventFilter(new EnterClicksButtons(this));
   // Insert from anywhere in the window, panes included, where no other command takes Ctrl+I.
   auto* insert = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
@@ -64,6 +69,14 @@ MainWindow::MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::showInsertion() {
+  const Composer& composer = session_.composer();
+  if (composer.insertionCount() != insertionsShown_) {
+    insertionsShown_ = composer.insertionCount();
+    statusBar()->showMessage(QString::fromStdString(composer.insertedKeyPlay()));
+  }
+}
 
 void MainWindow::connectCommands() {
   for (const FileCommandEntry& entry : fileCommandTable()) {

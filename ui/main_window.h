@@ -65,6 +65,8 @@ class MainWindow : public QMainWindow {
   void showKeyMap();
   void showScriptCheck();
   void scriptsChanged();
+  // Says in the status bar what the key of a new insertion does.
+  void showInsertion();
   void takeKeyFromMap(const QString& selectorText);
   void showScriptLine(console::Script script, int line);
   // Brings the tab that holds the control to the front.
@@ -84,6 +86,7 @@ class MainWindow : public QMainWindow {
   QPointer<KeyMapWindow> keyMap_;
   QPointer<ScriptCheckWindow> scriptCheck_;
   FontChoice font_{};
+  std::size_t insertionsShown_ = 0;
   bool ending_ = false;
 };
 

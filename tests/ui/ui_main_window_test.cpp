@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "composer/messages.h"
 #include "support/field_text.h"
 #include "ui/field_binding.h"
 #include "ui/how_to_use_window.h"
@@ -350,6 +352,20 @@ class MainWindowTest : public QObject {
     QTest::keyClick(find("Command3"), Qt::Key_Return);
     QCOMPARE(started_->program->session().composer().state().aliasName.text, "");
     QCOMPARE(find<QLineEdit>("alias")->text(), QString());
+  }
+
+  // The status bar says what the inserted key does, read back from the lines written.
+  void theStatusBarSaysWhatTheInsertedKeyDoes() {
+    clickControl(window(), find("Check5"));
+    chooseEntry(window(), find<QComboBox>("radio"), QStringLiteral("Go"));
+    chooseEntry(window(), find<QComboBox>("key3_select"), QStringLiteral("F7"));
+    // The key is taken as the player leaves its selector.
+    QVERIFY(started_->program->session().composer().leave("key3_select"));
+    clickControl(window(), find("ins"));
+    QCOMPARE(events(), (std::vector<Event>{messageEvent(std::string(messages::kRadioInserted),
+                                                        MessageIcon::Information)}));
+    QCOMPARE(window().statusBar()->currentMessage(), QStringLiteral("F7: radio \"Go\""));
+    QCOMPARE(window().statusBar()->objectName(), QStringLiteral("status"));
   }
 
   void panesShowAndTakeTheDocuments() {
