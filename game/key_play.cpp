@@ -207,6 +207,14 @@ std::vector<std::string> meaningOf(std::span<const PlayedCommand> commands, bool
       at += stretch.length;
       continue;
     }
+    if (isLaterBuyCommand(command.words)) {
+      std::string phrase = "buys " + command.words;
+      for (++at; at < commands.size() && isLaterBuyCommand(commands[at].words); ++at) {
+        phrase += ", " + commands[at].words;
+      }
+      phrases.push_back(phrase + " (the later versions' buy commands)");
+      continue;
+    }
     ++at;
     if (command.words == "wait" || command.words == "slot10") {
       pauses.push_back(command.words);

@@ -1,9 +1,11 @@
 #include "game/vocabulary.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <vector>
 
+#include "game/console.h"
 #include "game/folded_names.h"
 
 namespace vornix::console {
@@ -734,6 +736,11 @@ bool isSetting(std::string_view name) {
 bool isCommand(std::string_view name) {
   const std::optional<WordKind> kind = kindOfWord(name);
   return kind && !isSettingKind(*kind);
+}
+
+bool isLaterBuyCommand(std::string_view name) {
+  return std::any_of(kBuyCommands.begin(), kBuyCommands.end(),
+                     [name](std::string_view buy) { return equalsIgnoringCase(name, buy); });
 }
 
 bool isCommandBeforeAliases(std::string_view name) {

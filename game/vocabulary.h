@@ -32,6 +32,8 @@ std::span<const VocabularyGroup> vocabularyGroups();
 [[nodiscard]] std::optional<WordKind> kindOfWord(std::string_view name);
 // A setting of the engine, of its client or of the game: the game refuses an alias of that name.
 [[nodiscard]] bool isSetting(std::string_view name);
+// A purchase by its own name, as the later 1.x versions buy (`m4a1`, `vesthelm`, `primammo`).
+[[nodiscard]] bool isLaterBuyCommand(std::string_view name);
 // A command of the engine, of its client or of the game, the server's included.
 [[nodiscard]] bool isCommand(std::string_view name);
 // A command that an alias of the same name cannot take the place of: the engine's, its client's,

@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlayCase{"ARadioCommand", "bind F8 \"radio3; menuselect 2\"\n", "", "F8",
                  "radio \"Enemy Spotted\""},
         PlayCase{"ASetting", "bind F9 \"sensitivity 2.5\"\n", "", "F9", "sets sensitivity to 2.5"},
-        PlayCase{"TheLaterVersionsBuyCommands", "bind F10 \"m4a1; vesthelm\"\n", "", "F10",
-                 "m4a1, vesthelm"}),
+        PlayCase{"TheLaterVersionsBuyCommands", "bind F10 \"m4a1; vesthelm; say go\"\n", "", "F10",
+                 "buys m4a1, vesthelm (the later versions' buy commands), says \"go\""}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Plays, LetGoRunsTheFirstPlusTurnedIntoMinus) {
