@@ -1,13 +1,17 @@
 #include "documents/file_commands.h"
 
+#include <filesystem>
+#include <utility>
+
+#include "documents/read_only.h"
 #include "documents/script_file.h"
 #include "text/text_encoding.h"
 
 namespace vornix {
 
 FileCommands::FileCommands(ScriptDocument& autoexec, ScriptDocument& config,
-                           Interaction& interaction)
-    : autoexec_(autoexec), config_(config), interaction_(interaction) {}
+                           Interaction& interaction, SaveSteps steps)
+    : autoexec_(autoexec), config_(config), interaction_(interaction), steps_(std::move(steps)) {}
 
 void FileCommands::newAll() {
   if (newDocument(autoexec_) != Asked::Cancelled) {
@@ -152,7 +156,15 @@ bool FileCommands::write(const ScriptDocument& document, const std::string& file
                          MessageIcon::Exclamation);
     return false;
   }
-  if (const Result<void> saved = writeScriptFile(file, utf8ToLatin1(document.text()));
+  // A player marks a script read-only so that the game leaves it alone; Vornix does not quietly
+  // undo that, and keeps the mark on the file it writes.
+  if (isReadOnlyForUser(file) &&
+      interaction_.prompt(std::filesystem::path(file).filename().string() +
+                          " is read-only. Save anyway and keep it read-only?") !=
+          PromptAnswer::Yes) {
+    return false;
+  }
+  if (const Result<void> saved = saveScript(file, utf8ToLatin1(document.text()), steps_);
       saved.failed()) {
     interaction_.message(saved.reason(), MessageIcon::Exclamation);
     return false;

@@ -4,15 +4,18 @@
 
 #include "documents/interaction.h"
 #include "documents/script_document.h"
+#include "documents/script_save.h"
 
 namespace vornix {
 
 // New, Open, Save, Save As and Save All for the two scripts, the question before unsaved changes
 // are lost, and the exit flow. A file that cannot be read or written is reported with an
-// exclamation message and changes nothing in the document.
+// exclamation message and changes nothing in the document. Every file replaced is first kept as
+// its backup, and a file marked read-only is written only when the user says so.
 class FileCommands {
  public:
-  FileCommands(ScriptDocument& autoexec, ScriptDocument& config, Interaction& interaction);
+  FileCommands(ScriptDocument& autoexec, ScriptDocument& config, Interaction& interaction,
+               SaveSteps steps = {});
 
   void newAll();
   void newAutoexec();
@@ -49,6 +52,7 @@ class FileCommands {
   ScriptDocument& autoexec_;
   ScriptDocument& config_;
   Interaction& interaction_;
+  SaveSteps steps_;
   bool cancelcheck_ = false;
 };
 

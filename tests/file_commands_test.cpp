@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -179,7 +180,8 @@ TEST_P(EachDocument, CancelledSaveAsLeavesSaveWritingTheSameFile) {
   EXPECT_THAT(ui.takeEvents(),
               ElementsAre(saveDialogEvent(defaultName()), saveDialogEvent(defaultName())));
   EXPECT_EQ(contentOf(file), "two");
-  EXPECT_THAT(folder.names(), ElementsAre("first.cfg"));
+  EXPECT_EQ(contentOf(file + ".bak"), "one");
+  EXPECT_THAT(folder.names(), ElementsAre("first.cfg", "first.cfg.bak"));
 }
 
 TEST_P(EachDocument, NewOnAnUnchangedDocumentClearsWithoutAsking) {
@@ -403,6 +405,61 @@ TEST_P(EachDocument, ReportsAFailedFirstSaveAndChangesNothing) {
     EXPECT_EQ(document().currentFileName(), "");
   }
   EXPECT_THAT(folder.names(), ElementsAre("folder.cfg"));
+}
+
+// The file's own name, the document's default name here, asks the question.
+TEST_P(EachDocument, SavesAReadOnlyScriptOnlyWhenTheUserSaysSoAndKeepsItReadOnly) {
+  struct Case {
+    PromptAnswer answer;
+    std::string content;
+    bool changed;
+  };
+  const Case cases[] = {{PromptAnswer::Yes, "typed", false},
+                        {PromptAnswer::No, "saved", true},
+                        {PromptAnswer::Cancel, "saved", true}};
+  const std::string file = folder.file(defaultName());
+  for (const Case& c : cases) {
+    fs::remove(file);
+    put(file, "saved");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    savedThenEdited(document(), "saved", "typed");
+    document().setPath(file);
+    document().setCurrentFileName(file);
+    ui.answerPrompt(c.answer);
+    save();
+    EXPECT_THAT(ui.takeEvents(),
+                ElementsAre(promptEvent(defaultName() +
+                                        " is read-only. Save anyway and keep it read-only?")));
+    EXPECT_EQ(contentOf(file), c.content);
+    EXPECT_EQ(document().isChanged(), c.changed);
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  }
+}
+
+TEST_P(EachDocument, ReportsAFailedBackupAndLeavesTheScriptAsItWas) {
+  const std::string file = folder.file("mine.cfg");
+  put(file, "saved");
+  const ReplaceFile noRoomForTheBackup = [](const char* from, const char* to) {
+    if (!std::string_view(to).ends_with(".bak")) {
+      return ::rename(from, to);
+    }
+    errno = ENOSPC;
+    return -1;
+  };
+  FileCommands failing{autoexec, config, ui, SaveSteps{.replace = noRoomForTheBackup}};
+  savedThenEdited(document(), "saved", "typed");
+  document().setPath(file);
+  document().setCurrentFileName(file);
+  (failing.*(GetParam().save))();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(messageEvent("Could not back up " + file +
+                                           ", so it was not saved. Could not save " + file +
+                                           ".bak: No space left on device",
+                                       MessageIcon::Exclamation)));
+  EXPECT_EQ(contentOf(file), "saved");
+  EXPECT_THAT(folder.names(), ElementsAre("mine.cfg"));
+  EXPECT_TRUE(document().isChanged());
 }
 
 TEST_P(EachDocument, ReportsAFailedSaveToAKnownPathAndKeepsTheDocumentChanged) {
