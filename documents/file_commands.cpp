@@ -61,6 +61,27 @@ void FileCommands::saveConfigAs() {
   saveAs(config_, false);
 }
 
+void FileCommands::restoreAutoexecBackup() {
+  restoreBackup(autoexec_);
+}
+
+void FileCommands::restoreConfigBackup() {
+  restoreBackup(config_);
+}
+
+// A document that names no file has no backup to load.
+void FileCommands::restoreBackup(ScriptDocument& document) {
+  if (document.currentFileName().empty()) {
+    return;
+  }
+  const Result<std::string> read = readScriptFile(backupPathOf(document.currentFileName()));
+  if (read.failed()) {
+    interaction_.message(read.reason(), MessageIcon::Exclamation);
+    return;
+  }
+  document.setTextUndoably(latin1ToUtf8(read.value()));
+}
+
 // A Yes whose save is cancelled or fails stops the exit as Cancel does, so nothing that the user
 // asked to keep is lost.
 bool FileCommands::exitFlow() {

@@ -27,6 +27,10 @@ class FileCommands {
   void saveConfig();
   void saveAutoexecAs();
   void saveConfigAs();
+  // Loads the backup of the file the document saves to as an unsaved change the user can undo;
+  // the file itself stays as it is until the next save.
+  void restoreAutoexecBackup();
+  void restoreConfigBackup();
   // The Exit command and a close request: true when the program may end.
   bool exitFlow();
 
@@ -48,6 +52,7 @@ class FileCommands {
   void save(ScriptDocument& document);
   void saveAs(ScriptDocument& document, bool takesPath);
   bool write(const ScriptDocument& document, const std::string& file);
+  void restoreBackup(ScriptDocument& document);
 
   ScriptDocument& autoexec_;
   ScriptDocument& config_;

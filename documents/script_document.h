@@ -23,6 +23,11 @@ class ScriptDocument {
   TextPieces pieces() const { return text_.pieces(); }
   // A change made by the program (an insertion, a load, New): the pane must show it anew.
   void setText(std::string_view text);
+  // A change made by the program that the user may want back (a backup loaded, the file reloaded
+  // from disk): the pane shows it as one step the user can undo.
+  void setTextUndoably(std::string_view text);
+  // Whether the program's last change was made by setTextUndoably.
+  [[nodiscard]] bool lastChangeUndoable() const { return undoableRevision_ == revision_; }
   // An insertion by the program, in place: a large script is not copied for a line.
   void insert(std::size_t at, std::string_view text);
   // The user's typing in the pane, as the pane's new whole text or as one replaced stretch of
@@ -73,6 +78,7 @@ class ScriptDocument {
   std::string kindName_;
   std::uint64_t revision_ = 0;
   std::uint64_t changes_ = 0;
+  std::optional<std::uint64_t> undoableRevision_;
   std::optional<Insertion> lastInsertion_;
 };
 

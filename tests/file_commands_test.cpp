@@ -75,6 +75,7 @@ struct Side {
   void (FileCommands::*open)();
   void (FileCommands::*save)();
   void (FileCommands::*saveAs)();
+  void (FileCommands::*restoreBackup)();
   const char* defaultFileName;
   const std::string* prompt;
   bool saveAsTakesPath;
@@ -87,6 +88,7 @@ const Side kAutoexecSide{"Autoexec",
                          &FileCommands::openAutoexec,
                          &FileCommands::saveAutoexec,
                          &FileCommands::saveAutoexecAs,
+                         &FileCommands::restoreAutoexecBackup,
                          "autoexec.cfg",
                          &kAutoexecPrompt,
                          true,
@@ -97,6 +99,7 @@ const Side kConfigSide{"Config",
                        &FileCommands::openConfig,
                        &FileCommands::saveConfig,
                        &FileCommands::saveConfigAs,
+                       &FileCommands::restoreConfigBackup,
                        "config.cfg",
                        &kConfigPrompt,
                        false,
@@ -460,6 +463,31 @@ TEST_P(EachDocument, ReportsAFailedBackupAndLeavesTheScriptAsItWas) {
   EXPECT_EQ(contentOf(file), "saved");
   EXPECT_THAT(folder.names(), ElementsAre("mine.cfg"));
   EXPECT_TRUE(document().isChanged());
+}
+
+// The backup comes back as an unsaved change; the script on disk waits for the next save.
+TEST_P(EachDocument, RestoresTheBackupIntoTheDocumentOnly) {
+  const std::string file = folder.file("mine.cfg");
+  document().setText("first");
+  ui.answerFile(file);
+  save();
+  document().setTextFromPane("second");
+  save();
+  ui.takeEvents();
+  (commands.*(GetParam().restoreBackup))();
+  EXPECT_THAT(ui.takeEvents(), IsEmpty());
+  EXPECT_EQ(document().text(), "first");
+  EXPECT_TRUE(document().isChanged());
+  EXPECT_TRUE(document().lastChangeUndoable());
+  EXPECT_EQ(contentOf(file), "second");
+
+  fs::remove(file + ".bak");
+  document().setTextFromPane("third");
+  (commands.*(GetParam().restoreBackup))();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(messageEvent("Could not open " + file + ".bak: No such file or directory",
+                                       MessageIcon::Exclamation)));
+  EXPECT_EQ(document().text(), "third");
 }
 
 TEST_P(EachDocument, ReportsAFailedSaveToAKnownPathAndKeepsTheDocumentChanged) {

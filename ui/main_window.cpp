@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -12,6 +13,7 @@
 #include "composer/session.h"
 #include "game/console.h"
 #include "ui/about_window.h"
+#include "ui/backup_menu_items.h"
 #include "ui/document_pane.h"
 #include "ui/field_binding.h"
 #include "ui/file_command_table.h"
@@ -51,7 +53,12 @@ MainWindow::MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl
     autoexecPane_->reloadIfChanged();
     configPane_->reloadIfChanged();
     scriptsChanged();
+    showBackupTimes(*this, session_);
   });
+  // A backup may have been written since, by this program or another.
+  connect(findChild<QMenu*>(QStringLiteral("mnufile")), &QMenu::aboutToShow, this,
+          [this] { showBackupTimes(*this, session_); });
+  showBackupTimes(*this, session_);
   for (DocumentPane* pane : {autoexecPane_, configPane_}) {
     connect(pane, &QPlainTextEdit::textChanged, this, &MainWindow::scriptsChanged);
   }
