@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "documents/interaction.h"
 #include "documents/script_document.h"
@@ -31,6 +33,10 @@ class FileCommands {
   // the file itself stays as it is until the next save.
   void restoreAutoexecBackup();
   void restoreConfigBackup();
+  // Looks at the documents' files again after something may have written them: an unchanged
+  // document takes its file's new text at once, a changed one asks the user which text to keep,
+  // and a document whose file is gone counts as unsaved. Returns what the status line tells.
+  std::vector<std::string> noticeOutsideChanges();
   // The Exit command and a close request: true when the program may end.
   bool exitFlow();
 
@@ -45,13 +51,22 @@ class FileCommands {
     Cancelled,  // Cancel at the prompt
   };
 
+  // How the question about a file changed on disk ended.
+  enum class OnDisk {
+    Reloaded,   // the document took the file's text
+    Kept,       // the document keeps its text, which the next save writes
+    Undecided,  // Cancel: asked again at the next look or save
+  };
+
   Asked askToSave(ScriptDocument& document);
+  std::optional<std::string> noticeOutsideChange(ScriptDocument& document);
+  OnDisk askAboutOutsideChange(ScriptDocument& document, const std::string& bytes);
   bool promptSave(ScriptDocument& document);
   Asked newDocument(ScriptDocument& document);
   void open(ScriptDocument& document);
   void save(ScriptDocument& document);
   void saveAs(ScriptDocument& document, bool takesPath);
-  bool write(const ScriptDocument& document, const std::string& file);
+  bool write(ScriptDocument& document, const std::string& file);
   void restoreBackup(ScriptDocument& document);
 
   ScriptDocument& autoexec_;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "documents/text_pieces.h"
 #include "documents/text_store.h"
@@ -53,14 +54,24 @@ class ScriptDocument {
   };
   const std::optional<Insertion>& lastInsertion() const { return lastInsertion_; }
 
-  bool isChanged() const { return !pieces().equals(snapshot_); }
-  void markSaved() { snapshot_ = pieces().copy(); }
+  bool isChanged() const { return unsaved_ || !pieces().equals(snapshot_); }
+  void markSaved() {
+    snapshot_ = pieces().copy();
+    unsaved_ = false;
+  }
+  // Counts as changed whatever its text, until the next save: its file is gone.
+  void markUnsaved() { unsaved_ = true; }
   const std::string& snapshot() const { return snapshot_; }
 
   const std::string& path() const { return path_; }
   void setPath(std::string path) { path_ = std::move(path); }
   const std::string& currentFileName() const { return currentFileName_; }
   void setCurrentFileName(std::string name) { currentFileName_ = std::move(name); }
+
+  // The bytes of the current file as the program last read or wrote them; nullopt when it knows of
+  // none. A file that holds anything else was changed from outside.
+  const std::optional<std::string>& knownFileBytes() const { return knownFileBytes_; }
+  void setKnownFileBytes(std::optional<std::string> bytes) { knownFileBytes_ = std::move(bytes); }
 
   std::optional<std::size_t> findWholeWord(std::string_view word) const;
 
@@ -72,6 +83,8 @@ class ScriptDocument {
  private:
   TextStore text_;
   std::string snapshot_;
+  bool unsaved_ = false;
+  std::optional<std::string> knownFileBytes_;
   std::string path_;
   std::string currentFileName_;
   std::string defaultFileName_;

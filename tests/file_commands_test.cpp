@@ -347,7 +347,9 @@ TEST_P(EachDocument, OpenThenSaveGivesTheFileBackByteForByte) {
     ui.answerFile(file);
     open();
     document().markSaved();
+    // Changed from outside since it was read: the user keeps the program's text.
     put(file, "to be replaced");
+    ui.answerPrompt(PromptAnswer::No);
     save();
     ui.takeEvents();
     EXPECT_EQ(contentOf(file), content);
@@ -428,6 +430,7 @@ TEST_P(EachDocument, SavesAReadOnlyScriptOnlyWhenTheUserSaysSoAndKeepsItReadOnly
     savedThenEdited(document(), "saved", "typed");
     document().setPath(file);
     document().setCurrentFileName(file);
+    document().setKnownFileBytes("saved");
     ui.answerPrompt(c.answer);
     save();
     EXPECT_THAT(ui.takeEvents(),
@@ -569,10 +572,100 @@ TEST_F(FileCommandsTest, OpensAndSavesA100MiBScriptByteForByte) {
   ui.answerFile(file);
   commands.openAutoexec();
   autoexec.markSaved();
+  // Changed from outside since it was read: the user keeps the program's text.
   put(file, "to be replaced");
+  ui.answerPrompt(PromptAnswer::No);
   commands.saveAutoexec();
   ui.takeEvents();
   EXPECT_TRUE(contentOf(file) == content);
+}
+
+const std::string kOutsidePrompt =
+    "config.cfg was changed on disk since Vornix read or wrote it.\r\n\r\n"
+    "Yes: reload it from disk (Undo brings your changes back).\r\n"
+    "No: keep Vornix's text; the next save overwrites the file.\r\n"
+    "Cancel: decide later.";
+
+// config.cfg opened with "bind a old", then written by the game.
+class OutsideChange : public FileCommandsTest {
+ protected:
+  void SetUp() override {
+    put(file, "bind a old");
+    ui.answerFile(file);
+    commands.openConfig();
+    config.markSaved();
+    ui.takeEvents();
+    put(file, "bind a game");
+  }
+  const std::string file = folder.file("config.cfg");
+};
+
+TEST_F(OutsideChange, AnUnchangedScriptIsReloadedAndTheStatusLineSaysSo) {
+  EXPECT_THAT(commands.noticeOutsideChanges(),
+              ElementsAre("config.cfg was changed on disk and has been reloaded."));
+  EXPECT_THAT(ui.takeEvents(), IsEmpty());
+  EXPECT_EQ(config.text(), "bind a game");
+  EXPECT_FALSE(config.isChanged());
+  EXPECT_THAT(commands.noticeOutsideChanges(), IsEmpty());
+}
+
+// Each answer, asked while the program runs and again at the moment of saving.
+TEST_F(OutsideChange, AChangedScriptAsksWhichTextToKeep) {
+  struct Case {
+    PromptAnswer answer;
+    std::string text;  // the document's after the answer
+    bool changed;
+    std::string onDiskAfterSave;
+  };
+  const Case cases[] = {
+      {PromptAnswer::Yes, "bind a game", false, "bind a game"},
+      {PromptAnswer::No, "bind a mine", true, "bind a mine"},
+      {PromptAnswer::Cancel, "bind a mine", true, "bind a game"},
+  };
+  const auto reset = [&] {
+    put(file, "bind a old");
+    config.setText("bind a old");
+    config.markSaved();
+    config.setKnownFileBytes("bind a old");
+    config.setTextFromPane("bind a mine");
+    put(file, "bind a game");
+  };
+  for (const Case& c : cases) {
+    reset();
+    ui.answerPrompt(c.answer);
+    EXPECT_THAT(commands.noticeOutsideChanges(), IsEmpty());
+    EXPECT_THAT(ui.takeEvents(), ElementsAre(promptEvent(kOutsidePrompt)));
+    EXPECT_EQ(config.text(), c.text);
+    EXPECT_EQ(config.isChanged(), c.changed);
+    // Cancel leaves the question for the save; a decided one is not asked again.
+    if (c.answer == PromptAnswer::Cancel) {
+      ui.answerPrompt(PromptAnswer::Cancel);
+    }
+    commands.saveConfig();
+    EXPECT_EQ(ui.takeEvents().size(), c.answer == PromptAnswer::Cancel ? 1U : 0U);
+    EXPECT_EQ(contentOf(file), c.onDiskAfterSave);
+
+    reset();
+    ui.answerPrompt(c.answer);
+    commands.saveConfig();
+    EXPECT_THAT(ui.takeEvents(), ElementsAre(promptEvent(kOutsidePrompt)));
+    EXPECT_EQ(config.text(), c.text);
+    EXPECT_EQ(contentOf(file), c.answer == PromptAnswer::No ? "bind a mine" : "bind a game");
+  }
+}
+
+TEST_F(OutsideChange, ARemovedScriptCountsAsUnsavedAndThePlayerIsTold) {
+  fs::remove(file);
+  EXPECT_THAT(commands.noticeOutsideChanges(), IsEmpty());
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(messageEvent(
+                  "config.cfg was removed from disk. Vornix keeps its text as unsaved changes.",
+                  MessageIcon::Exclamation)));
+  EXPECT_TRUE(config.isChanged());
+  commands.saveConfig();
+  EXPECT_THAT(ui.takeEvents(), IsEmpty());
+  EXPECT_EQ(contentOf(file), "bind a old");
+  EXPECT_FALSE(config.isChanged());
 }
 
 TEST_F(FileCommandsTest, SaveAutoexecAsGivesSaveItsFile) {
