@@ -1,13 +1,17 @@
 #include "documents/file_commands.h"
 
+#include <filesystem>
+#include <utility>
+
+#include "documents/read_only.h"
 #include "documents/script_file.h"
 #include "text/text_encoding.h"
 
 namespace vornix {
 
 FileCommands::FileCommands(ScriptDocument& autoexec, ScriptDocument& config,
-                           Interaction& interaction)
-    : autoexec_(autoexec), config_(config), interaction_(interaction) {}
+                           Interaction& interaction, SaveSteps steps)
+    : autoexec_(autoexec), config_(config), interaction_(interaction), steps_(std::move(steps)) {}
 
 void FileCommands::newAll() {
   if (newDocument(autoexec_) != Asked::Cancelled) {
@@ -55,6 +59,27 @@ void FileCommands::saveAutoexecAs() {
 // with a path known writes to that copy again.
 void FileCommands::saveConfigAs() {
   saveAs(config_, false);
+}
+
+void FileCommands::restoreAutoexecBackup() {
+  restoreBackup(autoexec_);
+}
+
+void FileCommands::restoreConfigBackup() {
+  restoreBackup(config_);
+}
+
+// A document that names no file has no backup to load.
+void FileCommands::restoreBackup(ScriptDocument& document) {
+  if (document.currentFileName().empty()) {
+    return;
+  }
+  const Result<std::string> read = readScriptFile(backupPathOf(document.currentFileName()));
+  if (read.failed()) {
+    interaction_.message(read.reason(), MessageIcon::Exclamation);
+    return;
+  }
+  document.setTextUndoably(latin1ToUtf8(read.value()));
 }
 
 // A Yes whose save is cancelled or fails stops the exit as Cancel does, so nothing that the user
@@ -110,6 +135,7 @@ void FileCommands::open(ScriptDocument& document) {
     return;
   }
   document.setText(latin1ToUtf8(read.value()));
+  document.setKnownFileBytes(read.value());
   document.setPath(*file);
   document.setCurrentFileName(*file);
 }
@@ -144,7 +170,7 @@ void FileCommands::saveAs(ScriptDocument& document, bool takesPath) {
 
 // Script files hold one byte per character; a character beyond that is refused rather than
 // written as something else.
-bool FileCommands::write(const ScriptDocument& document, const std::string& file) {
+bool FileCommands::write(ScriptDocument& document, const std::string& file) {
   if (const auto unencodable = findUnencodable(document.text())) {
     interaction_.message("Could not save " + file + ": the text holds the character " +
                              describeCharacter(unencodable->character) +
@@ -152,12 +178,92 @@ bool FileCommands::write(const ScriptDocument& document, const std::string& file
                          MessageIcon::Exclamation);
     return false;
   }
-  if (const Result<void> saved = writeScriptFile(file, utf8ToLatin1(document.text()));
-      saved.failed()) {
+  // The game rewrites its config when it quits: a file changed since the program read or wrote it
+  // is not overwritten unasked.
+  if (file == document.currentFileName() && document.knownFileBytes()) {
+    const Result<std::string> onDisk = readScriptFile(file);
+    if (onDisk.succeeded() && onDisk.value() != *document.knownFileBytes() &&
+        askAboutOutsideChange(document, onDisk.value()) != OnDisk::Kept) {
+      return false;
+    }
+  }
+  // A player marks a script read-only so that the game leaves it alone; Vornix does not quietly
+  // undo that, and keeps the mark on the file it writes.
+  if (isReadOnlyForUser(file) &&
+      interaction_.prompt(std::filesystem::path(file).filename().string() +
+                          " is read-only. Save anyway and keep it read-only?") !=
+          PromptAnswer::Yes) {
+    return false;
+  }
+  std::string bytes = utf8ToLatin1(document.text());
+  if (const Result<void> saved = saveScript(file, bytes, steps_); saved.failed()) {
     interaction_.message(saved.reason(), MessageIcon::Exclamation);
     return false;
   }
+  // Every write becomes the document's current file, if it is not already.
+  document.setKnownFileBytes(std::move(bytes));
   return true;
+}
+
+std::vector<std::string> FileCommands::noticeOutsideChanges() {
+  std::vector<std::string> notices;
+  for (ScriptDocument* document : {&autoexec_, &config_}) {
+    if (auto notice = noticeOutsideChange(*document)) {
+      notices.push_back(std::move(*notice));
+    }
+  }
+  return notices;
+}
+
+std::optional<std::string> FileCommands::noticeOutsideChange(ScriptDocument& document) {
+  const std::string& file = document.currentFileName();
+  if (file.empty() || !document.knownFileBytes()) {
+    return std::nullopt;
+  }
+  const std::string name = std::filesystem::path(file).filename().string();
+  const Result<std::string> onDisk = readScriptFile(file);
+  if (onDisk.failed()) {
+    // A file being replaced by a rename is briefly unreadable, never missing.
+    if (!std::filesystem::exists(file)) {
+      document.setKnownFileBytes(std::nullopt);
+      document.markUnsaved();
+      interaction_.message(
+          name + " was removed from disk. Vornix keeps its text as unsaved changes.",
+          MessageIcon::Exclamation);
+    }
+    return std::nullopt;
+  }
+  if (onDisk.value() == *document.knownFileBytes()) {
+    return std::nullopt;
+  }
+  if (!document.isChanged()) {
+    document.setTextUndoably(latin1ToUtf8(onDisk.value()));
+    document.markSaved();
+    document.setKnownFileBytes(onDisk.value());
+    return name + " was changed on disk and has been reloaded.";
+  }
+  askAboutOutsideChange(document, onDisk.value());
+  return std::nullopt;
+}
+
+FileCommands::OnDisk FileCommands::askAboutOutsideChange(ScriptDocument& document,
+                                                         const std::string& bytes) {
+  const std::string name = std::filesystem::path(document.currentFileName()).filename().string();
+  const PromptAnswer answer =
+      interaction_.prompt(name +
+                          " was changed on disk since Vornix read or wrote it.\r\n\r\n"
+                          "Yes: reload it from disk (Undo brings your changes back).\r\n"
+                          "No: keep Vornix's text; the next save overwrites the file.\r\n"
+                          "Cancel: decide later.");
+  if (answer == PromptAnswer::Cancel) {
+    return OnDisk::Undecided;
+  }
+  if (answer == PromptAnswer::Yes) {
+    document.setTextUndoably(latin1ToUtf8(bytes));
+    document.markSaved();
+  }
+  document.setKnownFileBytes(bytes);
+  return answer == PromptAnswer::Yes ? OnDisk::Reloaded : OnDisk::Kept;
 }
 
 }  // namespace vornix

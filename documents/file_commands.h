@@ -1,18 +1,23 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "documents/interaction.h"
 #include "documents/script_document.h"
+#include "documents/script_save.h"
 
 namespace vornix {
 
 // New, Open, Save, Save As and Save All for the two scripts, the question before unsaved changes
 // are lost, and the exit flow. A file that cannot be read or written is reported with an
-// exclamation message and changes nothing in the document.
+// exclamation message and changes nothing in the document. Every file replaced is first kept as
+// its backup, and a file marked read-only is written only when the user says so.
 class FileCommands {
  public:
-  FileCommands(ScriptDocument& autoexec, ScriptDocument& config, Interaction& interaction);
+  FileCommands(ScriptDocument& autoexec, ScriptDocument& config, Interaction& interaction,
+               SaveSteps steps = {});
 
   void newAll();
   void newAutoexec();
@@ -24,6 +29,14 @@ class FileCommands {
   void saveConfig();
   void saveAutoexecAs();
   void saveConfigAs();
+  // Loads the backup of the file the document saves to as an unsaved change the user can undo;
+  // the file itself stays as it is until the next save.
+  void restoreAutoexecBackup();
+  void restoreConfigBackup();
+  // Looks at the documents' files again after something may have written them: an unchanged
+  // document takes its file's new text at once, a changed one asks the user which text to keep,
+  // and a document whose file is gone counts as unsaved. Returns what the status line tells.
+  std::vector<std::string> noticeOutsideChanges();
   // The Exit command and a close request: true when the program may end.
   bool exitFlow();
 
@@ -38,17 +51,28 @@ class FileCommands {
     Cancelled,  // Cancel at the prompt
   };
 
+  // How the question about a file changed on disk ended.
+  enum class OnDisk {
+    Reloaded,   // the document took the file's text
+    Kept,       // the document keeps its text, which the next save writes
+    Undecided,  // Cancel: asked again at the next look or save
+  };
+
   Asked askToSave(ScriptDocument& document);
+  std::optional<std::string> noticeOutsideChange(ScriptDocument& document);
+  OnDisk askAboutOutsideChange(ScriptDocument& document, const std::string& bytes);
   bool promptSave(ScriptDocument& document);
   Asked newDocument(ScriptDocument& document);
   void open(ScriptDocument& document);
   void save(ScriptDocument& document);
   void saveAs(ScriptDocument& document, bool takesPath);
-  bool write(const ScriptDocument& document, const std::string& file);
+  bool write(ScriptDocument& document, const std::string& file);
+  void restoreBackup(ScriptDocument& document);
 
   ScriptDocument& autoexec_;
   ScriptDocument& config_;
   Interaction& interaction_;
+  SaveSteps steps_;
   bool cancelcheck_ = false;
 };
 

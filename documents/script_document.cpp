@@ -22,6 +22,14 @@ void ScriptDocument::setText(std::string_view text) {
   lastInsertion_.reset();
 }
 
+void ScriptDocument::setTextUndoably(std::string_view text) {
+  if (pieces().equals(text)) {
+    return;
+  }
+  setText(text);
+  undoableRevision_ = revision_;
+}
+
 void ScriptDocument::insert(std::size_t at, std::string_view text) {
   assert(at <= text_.size());
   if (text.empty()) {

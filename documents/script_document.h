@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "documents/text_pieces.h"
 #include "documents/text_store.h"
@@ -23,6 +24,11 @@ class ScriptDocument {
   TextPieces pieces() const { return text_.pieces(); }
   // A change made by the program (an insertion, a load, New): the pane must show it anew.
   void setText(std::string_view text);
+  // A change made by the program that the user may want back (a backup loaded, the file reloaded
+  // from disk): the pane shows it as one step the user can undo.
+  void setTextUndoably(std::string_view text);
+  // Whether the program's last change was made by setTextUndoably.
+  [[nodiscard]] bool lastChangeUndoable() const { return undoableRevision_ == revision_; }
   // An insertion by the program, in place: a large script is not copied for a line.
   void insert(std::size_t at, std::string_view text);
   // The user's typing in the pane, as the pane's new whole text or as one replaced stretch of
@@ -48,14 +54,24 @@ class ScriptDocument {
   };
   const std::optional<Insertion>& lastInsertion() const { return lastInsertion_; }
 
-  bool isChanged() const { return !pieces().equals(snapshot_); }
-  void markSaved() { snapshot_ = pieces().copy(); }
+  bool isChanged() const { return unsaved_ || !pieces().equals(snapshot_); }
+  void markSaved() {
+    snapshot_ = pieces().copy();
+    unsaved_ = false;
+  }
+  // Counts as changed whatever its text, until the next save: its file is gone.
+  void markUnsaved() { unsaved_ = true; }
   const std::string& snapshot() const { return snapshot_; }
 
   const std::string& path() const { return path_; }
   void setPath(std::string path) { path_ = std::move(path); }
   const std::string& currentFileName() const { return currentFileName_; }
   void setCurrentFileName(std::string name) { currentFileName_ = std::move(name); }
+
+  // The bytes of the current file as the program last read or wrote them; nullopt when it knows of
+  // none. A file that holds anything else was changed from outside.
+  const std::optional<std::string>& knownFileBytes() const { return knownFileBytes_; }
+  void setKnownFileBytes(std::optional<std::string> bytes) { knownFileBytes_ = std::move(bytes); }
 
   std::optional<std::size_t> findWholeWord(std::string_view word) const;
 
@@ -67,12 +83,15 @@ class ScriptDocument {
  private:
   TextStore text_;
   std::string snapshot_;
+  bool unsaved_ = false;
+  std::optional<std::string> knownFileBytes_;
   std::string path_;
   std::string currentFileName_;
   std::string defaultFileName_;
   std::string kindName_;
   std::uint64_t revision_ = 0;
   std::uint64_t changes_ = 0;
+  std::optional<std::uint64_t> undoableRevision_;
   std::optional<Insertion> lastInsertion_;
 };
 

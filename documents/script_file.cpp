@@ -76,17 +76,46 @@ mode_t newFileMode() {
   return static_cast<mode_t>(0666) & ~mask;
 }
 
-// A device or a pipe cannot be replaced by a file without destroying it, so it gets the bytes
-// directly.
+// A file's new content must be on the disk before the save counts as done; a pipe or a device has
+// nothing to sync.
+bool syncIfFile(int descriptor) {
+  struct stat status {};
+  return ::fstat(descriptor, &status) == 0 &&
+         (!S_ISREG(status.st_mode) || ::fsync(descriptor) == 0);
+}
+
+// Opens for writing a file whose permission bits deny it to its owner: the bits are lifted only
+// for the open, since an open descriptor keeps its right to write. -1 with errno set on failure.
+int openDespiteReadOnly(const std::string& path, int flags) {
+  const int opened = ::open(path.c_str(), flags);
+  struct stat status {};
+  if (opened >= 0 || errno != EACCES || ::stat(path.c_str(), &status) != 0 ||
+      status.st_uid != ::geteuid()) {
+    return opened;
+  }
+  if (::chmod(path.c_str(), status.st_mode | S_IWUSR) != 0) {
+    errno = EACCES;
+    return -1;
+  }
+  const int reopened = ::open(path.c_str(), flags);
+  const int error = errno;
+  ::chmod(path.c_str(), status.st_mode & 07777U);
+  errno = error;
+  return reopened;
+}
+
+// Puts the bytes into the file where it stands, for a file that must not be replaced: a device or
+// a pipe, which a new file would destroy, or a file with more than one name, which a new file
+// would split from its other names.
 Result<void> writeInPlace(const std::string& path, std::string_view bytes) {
   // Without O_NONBLOCK, opening a pipe that nobody reads would hang the program.
-  Descriptor file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC));
+  Descriptor file(openDespiteReadOnly(path, O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC));
   if (!file.valid()) {
     return saveFailure(path, errno);
   }
   const int flags = ::fcntl(file.get(), F_GETFL);
   if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0 ||
-      !writeAll(file.get(), bytes) || !file.close()) {
+      !writeAll(file.get(), bytes) || !syncIfFile(file.get()) || !file.close()) {
     return saveFailure(path, errno);
   }
   return Result<void>::success();
@@ -102,10 +131,19 @@ void syncFolder(const std::filesystem::path& file) {
   }
 }
 
+// What the new file takes over from the one it replaces.
+struct Ownership {
+  mode_t mode = 0;
+  bool keepsOwner = false;
+  uid_t owner = 0;
+  gid_t group = 0;
+};
+
 // Writes a temporary file beside `target` and moves it over `target` once it is complete.
 // `shown` is the name the user chose, which the error text names.
 Result<void> replaceWhole(const std::string& shown, const std::filesystem::path& target,
-                          std::string_view bytes, mode_t mode, const ReplaceFile& replace) {
+                          std::string_view bytes, const Ownership& ownership,
+                          const ReplaceFile& replace) {
   // A fixed short name, so that a target whose name is near the length limit still gets one.
   std::string temporary = (target.parent_path() / ".vornix-save-XXXXXX").string();
   Descriptor file(::mkstemp(temporary.data()));
@@ -116,8 +154,12 @@ Result<void> replaceWhole(const std::string& shown, const std::filesystem::path&
     ::unlink(temporary.c_str());
     return saveFailure(shown, error);
   };
-  if (::fchmod(file.get(), mode) != 0 || !writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 ||
-      !file.close()) {
+  // Only root may give a file to another owner; for anyone else the new file stays their own.
+  if (ownership.keepsOwner) {
+    static_cast<void>(::fchown(file.get(), ownership.owner, ownership.group));
+  }
+  if (::fchmod(file.get(), ownership.mode) != 0 || !writeAll(file.get(), bytes) ||
+      ::fsync(file.get()) != 0 || !file.close()) {
     return abandon(errno);
   }
   if (replace(temporary.c_str(), target.c_str()) != 0) {
@@ -169,7 +211,7 @@ Result<void> writeScriptFile(const std::string& path, std::string_view bytes,
     if (errno != ENOENT) {
       return saveFailure(path, errno);
     }
-    return replaceWhole(path, path, bytes, newFileMode(), replace);
+    return replaceWhole(path, path, bytes, Ownership{.mode = newFileMode()}, replace);
   }
   if (!S_ISREG(existing.st_mode)) {
     return writeInPlace(path, bytes);
@@ -178,7 +220,15 @@ Result<void> writeScriptFile(const std::string& path, std::string_view bytes,
   std::error_code error;
   const std::filesystem::path real = std::filesystem::canonical(path, error);
   return replaceWhole(path, error ? std::filesystem::path(path) : real, bytes,
-                      existing.st_mode & 07777U, replace);
+                      Ownership{.mode = existing.st_mode & 07777U,
+                                .keepsOwner = true,
+                                .owner = existing.st_uid,
+                                .group = existing.st_gid},
+                      replace);
+}
+
+Result<void> overwriteScriptFile(const std::string& path, std::string_view bytes) {
+  return writeInPlace(path, bytes);
 }
 
 }  // namespace vornix

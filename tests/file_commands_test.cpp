@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +75,7 @@ struct Side {
   void (FileCommands::*open)();
   void (FileCommands::*save)();
   void (FileCommands::*saveAs)();
+  void (FileCommands::*restoreBackup)();
   const char* defaultFileName;
   const std::string* prompt;
   bool saveAsTakesPath;
@@ -86,6 +88,7 @@ const Side kAutoexecSide{"Autoexec",
                          &FileCommands::openAutoexec,
                          &FileCommands::saveAutoexec,
                          &FileCommands::saveAutoexecAs,
+                         &FileCommands::restoreAutoexecBackup,
                          "autoexec.cfg",
                          &kAutoexecPrompt,
                          true,
@@ -96,6 +99,7 @@ const Side kConfigSide{"Config",
                        &FileCommands::openConfig,
                        &FileCommands::saveConfig,
                        &FileCommands::saveConfigAs,
+                       &FileCommands::restoreConfigBackup,
                        "config.cfg",
                        &kConfigPrompt,
                        false,
@@ -179,7 +183,8 @@ TEST_P(EachDocument, CancelledSaveAsLeavesSaveWritingTheSameFile) {
   EXPECT_THAT(ui.takeEvents(),
               ElementsAre(saveDialogEvent(defaultName()), saveDialogEvent(defaultName())));
   EXPECT_EQ(contentOf(file), "two");
-  EXPECT_THAT(folder.names(), ElementsAre("first.cfg"));
+  EXPECT_EQ(contentOf(file + ".bak"), "one");
+  EXPECT_THAT(folder.names(), ElementsAre("first.cfg", "first.cfg.bak"));
 }
 
 TEST_P(EachDocument, NewOnAnUnchangedDocumentClearsWithoutAsking) {
@@ -342,7 +347,9 @@ TEST_P(EachDocument, OpenThenSaveGivesTheFileBackByteForByte) {
     ui.answerFile(file);
     open();
     document().markSaved();
+    // Changed from outside since it was read: the user keeps the program's text.
     put(file, "to be replaced");
+    ui.answerPrompt(PromptAnswer::No);
     save();
     ui.takeEvents();
     EXPECT_EQ(contentOf(file), content);
@@ -403,6 +410,87 @@ TEST_P(EachDocument, ReportsAFailedFirstSaveAndChangesNothing) {
     EXPECT_EQ(document().currentFileName(), "");
   }
   EXPECT_THAT(folder.names(), ElementsAre("folder.cfg"));
+}
+
+// The file's own name, the document's default name here, asks the question.
+TEST_P(EachDocument, SavesAReadOnlyScriptOnlyWhenTheUserSaysSoAndKeepsItReadOnly) {
+  struct Case {
+    PromptAnswer answer;
+    std::string content;
+    bool changed;
+  };
+  const Case cases[] = {{PromptAnswer::Yes, "typed", false},
+                        {PromptAnswer::No, "saved", true},
+                        {PromptAnswer::Cancel, "saved", true}};
+  const std::string file = folder.file(defaultName());
+  for (const Case& c : cases) {
+    fs::remove(file);
+    put(file, "saved");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    savedThenEdited(document(), "saved", "typed");
+    document().setPath(file);
+    document().setCurrentFileName(file);
+    document().setKnownFileBytes("saved");
+    ui.answerPrompt(c.answer);
+    save();
+    EXPECT_THAT(ui.takeEvents(),
+                ElementsAre(promptEvent(defaultName() +
+                                        " is read-only. Save anyway and keep it read-only?")));
+    EXPECT_EQ(contentOf(file), c.content);
+    EXPECT_EQ(document().isChanged(), c.changed);
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  }
+}
+
+TEST_P(EachDocument, ReportsAFailedBackupAndLeavesTheScriptAsItWas) {
+  const std::string file = folder.file("mine.cfg");
+  put(file, "saved");
+  const ReplaceFile noRoomForTheBackup = [](const char* from, const char* to) {
+    if (!std::string_view(to).ends_with(".bak")) {
+      return ::rename(from, to);
+    }
+    errno = ENOSPC;
+    return -1;
+  };
+  FileCommands failing{autoexec, config, ui, SaveSteps{.replace = noRoomForTheBackup}};
+  savedThenEdited(document(), "saved", "typed");
+  document().setPath(file);
+  document().setCurrentFileName(file);
+  (failing.*(GetParam().save))();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(messageEvent("Could not back up " + file +
+                                           ", so it was not saved. Could not save " + file +
+                                           ".bak: No space left on device",
+                                       MessageIcon::Exclamation)));
+  EXPECT_EQ(contentOf(file), "saved");
+  EXPECT_THAT(folder.names(), ElementsAre("mine.cfg"));
+  EXPECT_TRUE(document().isChanged());
+}
+
+// The backup comes back as an unsaved change; the script on disk waits for the next save.
+TEST_P(EachDocument, RestoresTheBackupIntoTheDocumentOnly) {
+  const std::string file = folder.file("mine.cfg");
+  document().setText("first");
+  ui.answerFile(file);
+  save();
+  document().setTextFromPane("second");
+  save();
+  ui.takeEvents();
+  (commands.*(GetParam().restoreBackup))();
+  EXPECT_THAT(ui.takeEvents(), IsEmpty());
+  EXPECT_EQ(document().text(), "first");
+  EXPECT_TRUE(document().isChanged());
+  EXPECT_TRUE(document().lastChangeUndoable());
+  EXPECT_EQ(contentOf(file), "second");
+
+  fs::remove(file + ".bak");
+  document().setTextFromPane("third");
+  (commands.*(GetParam().restoreBackup))();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(messageEvent("Could not open " + file + ".bak: No such file or directory",
+                                       MessageIcon::Exclamation)));
+  EXPECT_EQ(document().text(), "third");
 }
 
 TEST_P(EachDocument, ReportsAFailedSaveToAKnownPathAndKeepsTheDocumentChanged) {
@@ -484,10 +572,100 @@ TEST_F(FileCommandsTest, OpensAndSavesA100MiBScriptByteForByte) {
   ui.answerFile(file);
   commands.openAutoexec();
   autoexec.markSaved();
+  // Changed from outside since it was read: the user keeps the program's text.
   put(file, "to be replaced");
+  ui.answerPrompt(PromptAnswer::No);
   commands.saveAutoexec();
   ui.takeEvents();
   EXPECT_TRUE(contentOf(file) == content);
+}
+
+const std::string kOutsidePrompt =
+    "config.cfg was changed on disk since Vornix read or wrote it.\r\n\r\n"
+    "Yes: reload it from disk (Undo brings your changes back).\r\n"
+    "No: keep Vornix's text; the next save overwrites the file.\r\n"
+    "Cancel: decide later.";
+
+// config.cfg opened with "bind a old", then written by the game.
+class OutsideChange : public FileCommandsTest {
+ protected:
+  void SetUp() override {
+    put(file, "bind a old");
+    ui.answerFile(file);
+    commands.openConfig();
+    config.markSaved();
+    ui.takeEvents();
+    put(file, "bind a game");
+  }
+  const std::string file = folder.file("config.cfg");
+};
+
+TEST_F(OutsideChange, AnUnchangedScriptIsReloadedAndTheStatusLineSaysSo) {
+  EXPECT_THAT(commands.noticeOutsideChanges(),
+              ElementsAre("config.cfg was changed on disk and has been reloaded."));
+  EXPECT_THAT(ui.takeEvents(), IsEmpty());
+  EXPECT_EQ(config.text(), "bind a game");
+  EXPECT_FALSE(config.isChanged());
+  EXPECT_THAT(commands.noticeOutsideChanges(), IsEmpty());
+}
+
+// Each answer, asked while the program runs and again at the moment of saving.
+TEST_F(OutsideChange, AChangedScriptAsksWhichTextToKeep) {
+  struct Case {
+    PromptAnswer answer;
+    std::string text;  // the document's after the answer
+    bool changed;
+    std::string onDiskAfterSave;
+  };
+  const Case cases[] = {
+      {PromptAnswer::Yes, "bind a game", false, "bind a game"},
+      {PromptAnswer::No, "bind a mine", true, "bind a mine"},
+      {PromptAnswer::Cancel, "bind a mine", true, "bind a game"},
+  };
+  const auto reset = [&] {
+    put(file, "bind a old");
+    config.setText("bind a old");
+    config.markSaved();
+    config.setKnownFileBytes("bind a old");
+    config.setTextFromPane("bind a mine");
+    put(file, "bind a game");
+  };
+  for (const Case& c : cases) {
+    reset();
+    ui.answerPrompt(c.answer);
+    EXPECT_THAT(commands.noticeOutsideChanges(), IsEmpty());
+    EXPECT_THAT(ui.takeEvents(), ElementsAre(promptEvent(kOutsidePrompt)));
+    EXPECT_EQ(config.text(), c.text);
+    EXPECT_EQ(config.isChanged(), c.changed);
+    // Cancel leaves the question for the save; a decided one is not asked again.
+    if (c.answer == PromptAnswer::Cancel) {
+      ui.answerPrompt(PromptAnswer::Cancel);
+    }
+    commands.saveConfig();
+    EXPECT_EQ(ui.takeEvents().size(), c.answer == PromptAnswer::Cancel ? 1U : 0U);
+    EXPECT_EQ(contentOf(file), c.onDiskAfterSave);
+
+    reset();
+    ui.answerPrompt(c.answer);
+    commands.saveConfig();
+    EXPECT_THAT(ui.takeEvents(), ElementsAre(promptEvent(kOutsidePrompt)));
+    EXPECT_EQ(config.text(), c.text);
+    EXPECT_EQ(contentOf(file), c.answer == PromptAnswer::No ? "bind a mine" : "bind a game");
+  }
+}
+
+TEST_F(OutsideChange, ARemovedScriptCountsAsUnsavedAndThePlayerIsTold) {
+  fs::remove(file);
+  EXPECT_THAT(commands.noticeOutsideChanges(), IsEmpty());
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(messageEvent(
+                  "config.cfg was removed from disk. Vornix keeps its text as unsaved changes.",
+                  MessageIcon::Exclamation)));
+  EXPECT_TRUE(config.isChanged());
+  commands.saveConfig();
+  EXPECT_THAT(ui.takeEvents(), IsEmpty());
+  EXPECT_EQ(contentOf(file), "bind a old");
+  EXPECT_FALSE(config.isChanged());
 }
 
 TEST_F(FileCommandsTest, SaveAutoexecAsGivesSaveItsFile) {

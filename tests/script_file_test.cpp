@@ -190,6 +190,22 @@ TEST_F(ScriptFile, KeepsThePermissionBitsOfTheFileItReplaces) {
   EXPECT_EQ(permissionsOf(path), 0640U);
 }
 
+// Root saving a player's script must not leave it root's own, which the player could no longer
+// write.
+TEST_F(ScriptFile, KeepsTheOwnerOfTheFileItReplaces) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "only root may give a file to another owner";
+  }
+  const std::string path = folder.file("config.cfg");
+  put(path, "old");
+  ASSERT_EQ(::chown(path.c_str(), 1234, 1234), 0);
+  ASSERT_TRUE(writeScriptFile(path, "new").succeeded());
+  struct stat status {};
+  ASSERT_EQ(::stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, 1234U);
+  EXPECT_EQ(status.st_gid, 1234U);
+}
+
 TEST_F(ScriptFile, GivesANewFileTheUsualPermissionBits) {
   const mode_t previous = ::umask(022);
   const std::string path = folder.file("config.cfg");

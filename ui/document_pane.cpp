@@ -101,10 +101,21 @@ bool DocumentPane::hasInsertionMark() const {
   return !extraSelections().isEmpty();
 }
 
+// setPlainText forgets the pane's undo steps; a change the user may want back replaces the text as
+// one step of them instead.
 void DocumentPane::reload() {
   setExtraSelections({});
   reloading_ = true;
-  setPlainText(pane_text::fromDocument(document_->text()));
+  const QString text = pane_text::fromDocument(document_->text());
+  if (shownRevision_ && document_->lastChangeUndoable()) {
+    QTextCursor cursor(QPlainTextEdit::document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+  } else {
+    setPlainText(text);
+  }
   reloading_ = false;
   shownRevision_ = document_->revision();
   units_ = QPlainTextEdit::document()->characterCount() - 1;

@@ -8,7 +8,7 @@ namespace vornix {
 namespace {
 
 // The toolbar's three groups (new, open, save) stand with small gaps between them.
-constexpr std::array<FileCommandEntry, 10> kFileCommands = {{
+constexpr std::array<FileCommandEntry, 12> kFileCommands = {{
     {"mnunew", "&New All", "Ctrl+N", 0, "newproject", "new_all.svg", "New All", 8, "",
      &FileCommands::newAll},
     {"mnunewauto", "New A&utoexec File", "", 1, "newauto", "new_autoexec.svg", "New Autoexec File",
@@ -27,6 +27,10 @@ constexpr std::array<FileCommandEntry, 10> kFileCommands = {{
      "", &FileCommands::saveConfig},
     {"mnusave", "Save Autoexec &As", "", 5, "", "", "", 0, "", &FileCommands::saveAutoexecAs},
     {"mnnusave2", "Save Con&fig As", "", 5, "", "", "", 0, "", &FileCommands::saveConfigAs},
+    {"mnurestoreauto", "Restore Autoexec &Backup", "", 6, "", "", "", 0, "",
+     &FileCommands::restoreAutoexecBackup},
+    {"mnurestoreconfig", "Restore Config Bac&kup", "", 6, "", "", "", 0, "",
+     &FileCommands::restoreConfigBackup},
 }};
 
 }  // namespace

@@ -4,15 +4,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "composer/session.h"
 #include "game/console.h"
 #include "ui/about_window.h"
+#include "ui/backup_menu_items.h"
 #include "ui/document_pane.h"
 #include "ui/field_binding.h"
 #include "ui/file_command_table.h"
@@ -23,6 +27,7 @@
 #include "ui/pane_font.h"
 #include "ui/qt_text.h"
 #include "ui/script_check_window.h"
+#include "ui/script_file_watch.h"
 #include "ui/tab_control.h"
 #include "ui/unknown_name.h"
 
@@ -48,11 +53,20 @@ MainWindow::MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl
   // After the layout: the binding finds its controls by name.
   // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
   binding_ = new FieldBinding(session_.composer(), *this);
+  // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
+  fileWatch_ = new ScriptFileWatch(session_, this);
+  connect(fileWatch_, &ScriptFileWatch::touched, this, &MainWindow::noticeOutsideChanges);
   connect(binding_, &FieldBinding::refreshed, this, [this] {
     autoexecPane_->reloadIfChanged();
     configPane_->reloadIfChanged();
     scriptsChanged();
+    showBackupTimes(*this, session_);
+    fileWatch_->follow();
   });
+  // A backup may have been written since, by this program or another.
+  connect(findChild<QMenu*>(QStringLiteral("mnufile")), &QMenu::aboutToShow, this,
+          [this] { showBackupTimes(*this, session_); });
+  showBackupTimes(*this, session_);
   for (DocumentPane* pane : {autoexecPane_, configPane_}) {
     connect(pane, &QPlainTextEdit::textChanged, this, &MainWindow::scriptsChanged);
   }
@@ -107,6 +121,23 @@ void MainWindow::connectCommand(std::string_view name, const std::function<void(
   } else {
     throw UnknownName("menu item or button of the main window", name);
   }
+}
+
+void MainWindow::noticeOutsideChanges() {
+  if (noticing_) {
+    touchedWhileNoticing_ = true;
+    return;
+  }
+  noticing_ = true;
+  do {
+    touchedWhileNoticing_ = false;
+    std::vector<std::string> notices;
+    binding_->run([this, &notices] { notices = session_.files().noticeOutsideChanges(); });
+    if (!notices.empty()) {
+      statusBar()->showMessage(toQString(notices.back()));
+    }
+  } while (touchedWhileNoticing_);
+  noticing_ = false;
 }
 
 void MainWindow::runFileCommand(FileCommand command) {

@@ -19,6 +19,7 @@ class FileCommands;
 class HowToUseWindow;
 class KeyMapWindow;
 class ScriptCheckWindow;
+class ScriptFileWatch;
 class Session;
 class TabControl;
 
@@ -72,6 +73,8 @@ class MainWindow : public QMainWindow {
   // Brings the tab that holds the control to the front.
   void showTabOf(const QWidget* control);
   bool runExitFlow();
+  // Something wrote a script's file or its folder: the file commands look at the files again.
+  void noticeOutsideChanges();
   void endProgram();
 
   Session& session_;
@@ -81,6 +84,10 @@ class MainWindow : public QMainWindow {
   DocumentPane* configPane_ = nullptr;
   TabControl* tabs_ = nullptr;
   FieldBinding* binding_ = nullptr;
+  ScriptFileWatch* fileWatch_ = nullptr;
+  // While a question about a changed file is open, a further change waits for its answer.
+  bool noticing_ = false;
+  bool touchedWhileNoticing_ = false;
   QPointer<AboutWindow> about_;
   std::unique_ptr<HowToUseWindow> howToUse_;
   QPointer<KeyMapWindow> keyMap_;

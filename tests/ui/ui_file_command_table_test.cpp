@@ -85,8 +85,8 @@ class FileCommandTableTest : public QObject {
   // window with all that the row says of it.
   void aNewRowReachesEveryWindow() {
     Table table = realTable();
-    table.push_back({"mnutest", "&Test All", "Ctrl+T", 6, "testall", "save_all.svg", "Test All",
-                     216, "Label5", &FileCommands::newConfig});
+    table.push_back({"mnutest", "&Test All", "Ctrl+T", table.back().menuGroup + 1, "testall",
+                     "save_all.svg", "Test All", 216, "Label5", &FileCommands::newConfig});
     rowOf(table, "mnuopen2").howToUseLine = "";
 
     QMainWindow window;

@@ -154,6 +154,21 @@ class PaneTest : public QObject {
     QCOMPARE(document_.text(), "kalias q \"w\" \r\n\r\necho a\r\n");
   }
 
+  // A backup loaded or a file reloaded from disk replaces the text as one step, and Ctrl+Z brings
+  // back the text from before it, the user's typing included.
+  void aReplacementMadeUndoableIsUndoneAsOneStep() {
+    load("bind a old\r\n");
+    moveTo(pane_->document()->characterCount() - 1);
+    QTest::keyClicks(pane_.get(), "x");
+    document_.setTextUndoably("bind b backup\r\nbind c more\r\n");
+    pane_->reloadIfChanged();
+    QCOMPARE(pane_->toPlainText(), QStringLiteral("bind b backup\nbind c more\n"));
+    QTest::keyClick(pane_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(document_.text(), "bind a old\r\nx");
+    QTest::keyClick(pane_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(document_.text(), "bind a old\r\n");
+  }
+
   void largeDocumentsTakeEditsInPlace() {
     std::string text;
     for (int line = 0; line < 100000; ++line) {

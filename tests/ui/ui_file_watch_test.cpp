@@ -1,0 +1,99 @@
+// Changes made to the scripts' files from outside, seen through the real file watcher.
+#include <QAction>
+#include <QStatusBar>
+#include <QTest>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "composer/session.h"
+#include "support/temp_folder.h"
+#include "ui/main_window.h"
+#include "ui/program.h"
+#include "window_interaction.h"
+
+namespace vornix::testing {
+namespace {
+
+// Generous: the watcher reports within milliseconds, a loaded machine may take longer.
+constexpr int kWatchTimeout = 20000;
+
+void put(const std::string& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// As the game and many editors save: a complete new file renamed over the old one.
+void replaceByRename(const std::string& path, std::string_view bytes) {
+  put(path + ".new", bytes);
+  std::filesystem::rename(path + ".new", path);
+}
+
+}  // namespace
+
+class FileWatchTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<StartedProgram> started_;
+  std::unique_ptr<TempFolder> folder_;
+  std::string file_;
+
+  ScriptDocument& config() { return started_->program->session().config(); }
+  QStatusBar* statusBar() { return started_->window().statusBar(); }
+
+ private slots:
+  void init() {
+    started_ = std::make_unique<StartedProgram>();
+    folder_ = std::make_unique<TempFolder>();
+    file_ = folder_->file("config.cfg");
+    put(file_, "bind a old");
+    started_->interaction.answerFile(file_);
+    started_->find<QAction>("mnuopen2")->trigger();
+    started_->interaction.takeEvents();
+    config().markSaved();
+  }
+  void cleanup() {
+    QVERIFY(started_->interaction.problems().empty());
+    started_.reset();
+    folder_.reset();
+  }
+
+  void anUnchangedScriptIsReloadedAfterEachWriteAndRename() {
+    put(file_, "bind a written");
+    QTRY_COMPARE_WITH_TIMEOUT(config().text(), std::string_view("bind a written"), kWatchTimeout);
+    QCOMPARE(statusBar()->currentMessage(),
+             QStringLiteral("config.cfg was changed on disk and has been reloaded."));
+    QVERIFY(!config().isChanged());
+    replaceByRename(file_, "bind a renamed");
+    QTRY_COMPARE_WITH_TIMEOUT(config().text(), std::string_view("bind a renamed"), kWatchTimeout);
+    // The renamed file is watched in its turn.
+    put(file_, "bind a again");
+    QTRY_COMPARE_WITH_TIMEOUT(config().text(), std::string_view("bind a again"), kWatchTimeout);
+  }
+
+  void aChangedScriptAsksAndTakesTheAnswer() {
+    config().setTextFromPane("bind a mine");
+    started_->interaction.answerPrompt(PromptAnswer::Yes);
+    replaceByRename(file_, "bind a game");
+    QTRY_COMPARE_WITH_TIMEOUT(config().text(), std::string_view("bind a game"), kWatchTimeout);
+    const std::vector<Event> events = started_->interaction.takeEvents();
+    QCOMPARE(events.size(), 1U);
+    QVERIFY(events.front().kind == Event::Kind::Prompt);
+    QVERIFY(!config().isChanged());
+  }
+
+  void aRemovedScriptCountsAsUnsaved() {
+    std::filesystem::remove(file_);
+    QTRY_VERIFY_WITH_TIMEOUT(config().isChanged(), kWatchTimeout);
+    const std::vector<Event> events = started_->interaction.takeEvents();
+    QCOMPARE(events.size(), 1U);
+    QCOMPARE(events.front().text, std::string("config.cfg was removed from disk. Vornix keeps its "
+                                              "text as unsaved changes."));
+  }
+};
+
+}  // namespace vornix::testing
+
+QTEST_MAIN(vornix::testing::FileWatchTest)
+#include "ui_file_watch_test.moc"
