@@ -62,12 +62,6 @@ void check(bool condition, const char* what) {
   }
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 void report(const char* key, const std::vector<double>& ours, const std::vector<double>& reference,
             const char* unit) {
   std::printf("%-26s ours %12.3f reference %12.3f %s\n", key, median(ours), median(reference),

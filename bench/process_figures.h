@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Figures a process reports about itself, for the benchmarks that compare whole programs.
 namespace vornix::bench {
@@ -12,5 +13,8 @@ std::size_t residentKib();
 // CLOCK_MONOTONIC in nanoseconds: one clock for every process of the machine, so a launcher and
 // the program it starts can subtract each other's readings.
 std::int64_t monotonicNs();
+
+// The middle value, or the mean of the two middle ones: a figure that one slow run does not move.
+double median(std::vector<double> values);
 
 }  // namespace vornix::bench

@@ -55,12 +55,6 @@ std::optional<Run> runOnce(char** command) {
   return Run{static_cast<double>(ended - started) / 1e6, static_cast<double>(peakKib)};
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,7 +76,8 @@ int main(int argc, char** argv) {
       peaks.push_back(result->peakRssKib);
     }
   }
-  std::printf("wall_ms %.2f %.2f\n", *std::min_element(walls.begin(), walls.end()), median(walls));
-  std::printf("peak_rss_kib %.0f\n", median(peaks));
+  std::printf("wall_ms %.2f %.2f\n", *std::min_element(walls.begin(), walls.end()),
+              vornix::bench::median(walls));
+  std::printf("peak_rss_kib %.0f\n", vornix::bench::median(peaks));
   return 0;
 }

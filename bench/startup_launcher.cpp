@@ -85,12 +85,6 @@ std::optional<Run> runOnce(char** command) {
   return Run{static_cast<double>(*shown - started) / 1e6, *rss};
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,7 +107,7 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("startup_ms %.2f %.2f\n", *std::min_element(startups.begin(), startups.end()),
-              median(startups));
-  std::printf("idle_rss_kib %.0f\n", median(residents));
+              vornix::bench::median(startups));
+  std::printf("idle_rss_kib %.0f\n", vornix::bench::median(residents));
   return 0;
 }
