@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "game/folded_names.h"
@@ -80,7 +81,7 @@ class ScriptsReading::PartReader {
     if (head.empty() || isCommandBeforeAliases(head)) {
       return;
     }
-    const auto alias = aliasNumbers_.numberOf(head);
+    const auto alias = aliasesAtLoad().numberOf(head);
     if (!alias && depth == 0 && !kindOfWord(head)) {
       unknownRuns_.push_back(UnknownRun{head, line});
     }
@@ -109,14 +110,6 @@ class ScriptsReading::PartReader {
                          namesKey ? keySpellingOf(definition->name).value_or(std::string_view())
                                   : std::string_view(),
                          kind, nested});
-    if (kind == Kind::Alias && !nested) {
-      const std::size_t number = aliasNumbers_.add(definition->name);
-      if (number == aliasBodies_.size()) {
-        aliasBodies_.emplace_back();
-        aliasFirstLines_.push_back(definition->line);
-      }
-      aliasBodies_[number] = definition->body;
-    }
     CommandReader body(definition->body, definition->line);
     while (body.next(command)) {
       if (kind == Kind::Bind && command.tokens.size() == 1) {
@@ -169,15 +162,22 @@ class ScriptsReading::PartReader {
     }
     const std::string_view text = text_.substr(0, endOfScript(text_));
     std::size_t line = 1;
-    for (std::size_t begin = 0; begin < text.size(); ++line) {
-      const std::size_t newline = std::min(text.find('\n', begin), text.size());
-      const std::string_view content = text.substr(begin, newline - begin);
-      if (std::any_of(content.begin(), content.end(), breaksLineWhenReadLineByLine) &&
-          tokensOf(content, Intake::LineByLine) != tokensOf(content, Intake::Whole)) {
+    std::size_t counted = 0;  // where the line count stands
+    for (auto at = std::find_if(text.begin(), text.end(), breaksLineWhenReadLineByLine);
+         at != text.end();) {
+      const auto offset = static_cast<std::size_t>(at - text.begin());
+      line += static_cast<std::size_t>(
+          std::count(text.begin() + static_cast<std::ptrdiff_t>(counted), at, '\n'));
+      counted = offset;
+      const std::size_t begin = text.rfind('\n', offset) + 1;  // npos + 1 is the start
+      const std::size_t end = std::min(text.find('\n', offset), text.size());
+      const std::string_view content = text.substr(begin, end - begin);
+      if (tokensOf(content, Intake::LineByLine) != tokensOf(content, Intake::Whole)) {
         part_.flawedCommands.push_back(
             FlawedCommand{.line = line, .brokenLine = true, .offset = begin});
       }
-      begin = newline + 1;
+      at = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(end), text.end(),
+                        breaksLineWhenReadLineByLine);
     }
   }
 
@@ -203,10 +203,28 @@ class ScriptsReading::PartReader {
     }
   }
 
+  // The aliases that the top of the script has defined so far. Most scripts never run one at load:
+  // the table is made only when a line may, and then kept up with the definitions read since.
+  const FoldedNames& aliasesAtLoad() {
+    const auto definitions = std::span(part_.definitions).subspan(definitionsIndexed_);
+    for (const ScriptDefinition& d : definitions) {
+      if (d.kind == Kind::Alias && !d.nested) {
+        const std::size_t number = aliasNumbers_.add(d.name);
+        if (number == aliasBodies_.size()) {
+          aliasBodies_.emplace_back();
+          aliasFirstLines_.push_back(d.line);
+        }
+        aliasBodies_[number] = d.body;
+      }
+    }
+    definitionsIndexed_ = part_.definitions.size();
+    return aliasNumbers_;
+  }
+
   // Words run at load that only a later line defines as aliases: the game did not know them yet.
   void noteRunsBeforeDefinitions() {
     for (const UnknownRun& run : unknownRuns_) {
-      if (const auto alias = aliasNumbers_.numberOf(run.word)) {
+      if (const auto alias = aliasesAtLoad().numberOf(run.word)) {
         part_.flawedCommands.push_back(
             FlawedCommand{.line = run.line,
                           .runEarly = run.word,
@@ -227,6 +245,7 @@ class ScriptsReading::PartReader {
   FoldedNames aliasNumbers_;  // the aliases defined at load so far
   std::vector<std::string_view> aliasBodies_;
   std::vector<std::size_t> aliasFirstLines_;
+  std::size_t definitionsIndexed_ = 0;   // the definitions aliasNumbers_ has taken in
   std::vector<UnknownRun> unknownRuns_;  // words run at load that nothing defined yet
   std::size_t runAtLoad_ = 0;
 };
