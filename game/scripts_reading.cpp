@@ -161,23 +161,26 @@ class ScriptsReading::PartReader {
       return;
     }
     const std::string_view text = text_.substr(0, endOfScript(text_));
+    const auto nextBreak = [text](std::size_t from) {
+      return static_cast<std::size_t>(std::find_if(text.begin() + static_cast<std::ptrdiff_t>(from),
+                                                   text.end(), breaksLineWhenReadLineByLine) -
+                                      text.begin());
+    };
     std::size_t line = 1;
     std::size_t counted = 0;  // where the line count stands
-    for (auto at = std::find_if(text.begin(), text.end(), breaksLineWhenReadLineByLine);
-         at != text.end();) {
-      const auto offset = static_cast<std::size_t>(at - text.begin());
+    for (std::size_t at = nextBreak(0); at < text.size();) {
       line += static_cast<std::size_t>(
-          std::count(text.begin() + static_cast<std::ptrdiff_t>(counted), at, '\n'));
-      counted = offset;
-      const std::size_t begin = text.rfind('\n', offset) + 1;  // npos + 1 is the start
-      const std::size_t end = std::min(text.find('\n', offset), text.size());
+          std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
+                     text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+      counted = at;
+      const std::size_t begin = text.rfind('\n', at) + 1;  // npos + 1 is the start
+      const std::size_t end = std::min(text.find('\n', at), text.size());
       const std::string_view content = text.substr(begin, end - begin);
       if (tokensOf(content, Intake::LineByLine) != tokensOf(content, Intake::Whole)) {
         part_.flawedCommands.push_back(
             FlawedCommand{.line = line, .brokenLine = true, .offset = begin});
       }
-      at = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(end), text.end(),
-                        breaksLineWhenReadLineByLine);
+      at = nextBreak(end);
     }
   }
 
