@@ -124,7 +124,10 @@ struct LookUp {
 // once, and the text scanned once for all the questions.
 void answer(std::string_view script, std::span<LookUp> lookUps) {
   const Intake intake = intakeOf(script);
-  const std::string_view text = script.substr(0, endOfScript(script));
+  // The game reads nothing after a NUL. Looking for one only up to each line read keeps a scan
+  // that finds nothing from a pass of its own over the text.
+  std::string_view text = script;
+  std::size_t nulFreeUpTo = 0;
   DefinitionList found;
   Command command;
   std::size_t from = 0;
@@ -142,13 +145,21 @@ void answer(std::string_view script, std::span<LookUp> lookUps) {
     bool answered = false;
     while (!answered) {
       const auto hit = finder.next(from);
-      if (!hit) {
+      if (!hit || *hit >= text.size()) {
         return;
       }
       const std::size_t lineStart = text.rfind('\n', *hit) + 1;  // npos + 1 is the start
-      const std::size_t newline = text.find('\n', *hit);
-      const std::size_t lineEnd = newline == std::string_view::npos ? text.size() : newline;
-      from = newline == std::string_view::npos ? text.size() : newline + 1;
+      std::size_t lineEnd = std::min(text.find('\n', *hit), text.size());
+      const auto* const nul = std::find(text.data() + nulFreeUpTo, text.data() + lineEnd, '\0');
+      if (nul != text.data() + lineEnd) {
+        text = text.substr(0, static_cast<std::size_t>(nul - text.data()));
+        if (*hit >= text.size()) {
+          return;
+        }
+        lineEnd = text.size();
+      }
+      nulFreeUpTo = lineEnd;
+      from = lineEnd == text.size() ? text.size() : lineEnd + 1;
       const std::string_view line = text.substr(lineStart, lineEnd - lineStart);
       const auto open = [&line](const LookUp& lookUp) {
         return !lookUp.found && lookUp.mayBeAnsweredIn(line);
