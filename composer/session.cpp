@@ -1,9 +1,12 @@
 #include "composer/session.h"
 
+#include "game/game_process.h"
+
 namespace vornix {
 
 Session::Session(Interaction& dialogs, ComposerFeedback& feedback)
-    : composer_(autoexec_, config_, feedback), files_(autoexec_, config_, dialogs) {}
+    : composer_(autoexec_, config_, feedback),
+      files_(autoexec_, config_, dialogs, {}, [] { return console::isGameRunning(); }) {}
 
 const console::ScriptsReading& Session::scriptsReading() const {
   const std::uint64_t autoexecChanges = autoexec_.changes();

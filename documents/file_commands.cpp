@@ -10,8 +10,13 @@
 namespace vornix {
 
 FileCommands::FileCommands(ScriptDocument& autoexec, ScriptDocument& config,
-                           Interaction& interaction, SaveSteps steps)
-    : autoexec_(autoexec), config_(config), interaction_(interaction), steps_(std::move(steps)) {}
+                           Interaction& interaction, SaveSteps steps,
+                           std::function<bool()> gameRunning)
+    : autoexec_(autoexec),
+      config_(config),
+      interaction_(interaction),
+      steps_(std::move(steps)),
+      gameRunning_(std::move(gameRunning)) {}
 
 void FileCommands::newAll() {
   if (newDocument(autoexec_) != Asked::Cancelled) {
@@ -193,6 +198,13 @@ bool FileCommands::write(ScriptDocument& document, const std::string& file) {
       interaction_.prompt(std::filesystem::path(file).filename().string() +
                           " is read-only. Save anyway and keep it read-only?") !=
           PromptAnswer::Yes) {
+    return false;
+  }
+  // The game writes its config when it quits, over what is saved while it runs.
+  if (&document == &config_ && gameRunning_ && gameRunning_() &&
+      interaction_.prompt("The game is running: when it quits, it writes " +
+                          std::filesystem::path(file).filename().string() +
+                          " again over what is saved now. Save anyway?") != PromptAnswer::Yes) {
     return false;
   }
   std::string bytes = utf8ToLatin1(document.text());

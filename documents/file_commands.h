@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,8 +17,10 @@ namespace vornix {
 // its backup, and a file marked read-only is written only when the user says so.
 class FileCommands {
  public:
+  // `gameRunning` tells whether the game runs now, which rewrites the config script when it
+  // quits; without it the game is never thought to run.
   FileCommands(ScriptDocument& autoexec, ScriptDocument& config, Interaction& interaction,
-               SaveSteps steps = {});
+               SaveSteps steps = {}, std::function<bool()> gameRunning = {});
 
   void newAll();
   void newAutoexec();
@@ -73,6 +76,7 @@ class FileCommands {
   ScriptDocument& config_;
   Interaction& interaction_;
   SaveSteps steps_;
+  std::function<bool()> gameRunning_;
   bool cancelcheck_ = false;
 };
 

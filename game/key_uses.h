@@ -44,7 +44,8 @@ std::string describeUse(const KeyUse* use);
 std::string selectorTextFor(std::string_view key);
 
 // Every key that a script binds, by the key's one spelling (keyOf). Free keys are not listed, nor
-// binds that a later line of their script frees.
+// binds that a later line of their script frees. The uses view the reading: they must not outlive
+// it.
 std::map<std::string, KeyUse> keyUses(const ScriptsReading& reading);
 
 }  // namespace vornix::console

@@ -888,5 +888,40 @@ std::vector<ExitCase> exitCases() {
 INSTANTIATE_TEST_SUITE_P(Answers, ExitFlow, ::testing::ValuesIn(exitCases()),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
+// While the game runs, it writes config.cfg again when it quits: saving that script asks first.
+TEST(GameRunning, SavingTheConfigScriptAsksFirstAndTheAutoexecScriptDoesNot) {
+  const TempFolder folder;
+  ScriptDocument autoexec{"autoexec.cfg", "autoexec"};
+  ScriptDocument config{"config.cfg", "config"};
+  ScriptedInteraction ui;
+  FileCommands commands{autoexec, config, ui, {}, [] { return true; }};
+  const std::string configFile = folder.file("config.cfg");
+  const std::string autoexecFile = folder.file("autoexec.cfg");
+  const std::string question =
+      "The game is running: when it quits, it writes config.cfg again over what is saved now. "
+      "Save anyway?";
+
+  config.setText("bind \"a\" \"buy\"\n");
+  ui.answerFile(configFile);
+  ui.answerPrompt(PromptAnswer::No);
+  commands.saveConfig();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(saveDialogEvent("config.cfg"), promptEvent(question)));
+  EXPECT_FALSE(fs::exists(configFile));
+  EXPECT_TRUE(config.isChanged());
+
+  ui.answerFile(configFile);
+  ui.answerPrompt(PromptAnswer::Yes);
+  commands.saveConfig();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(saveDialogEvent("config.cfg"), promptEvent(question)));
+  EXPECT_EQ(contentOf(configFile), "bind \"a\" \"buy\"\n");
+
+  autoexec.setText("alias a b\n");
+  ui.answerFile(autoexecFile);
+  commands.saveAutoexec();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(saveDialogEvent("autoexec.cfg")));
+  EXPECT_EQ(contentOf(autoexecFile), "alias a b\n");
+  EXPECT_THAT(ui.problems(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace vornix

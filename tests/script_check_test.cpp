@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(KeyUses, KeepWhatEachBindRuns) {
-  const auto uses =
-      keyUses(ScriptsReading("alias +z \"bind MOUSE2 -z\"\n", "bind \"MOUSE2\" \"+attack2\"\n"));
+  const ScriptsReading reading("alias +z \"bind MOUSE2 -z\"\n", "bind \"MOUSE2\" \"+attack2\"\n");
+  const auto uses = keyUses(reading);
   const KeyUse& mouse2 = uses.at("MOUSE2");
   ASSERT_EQ(mouse2.binds.size(), 2U);
   EXPECT_EQ(mouse2.binds[0].script, Script::Autoexec);
@@ -90,18 +90,21 @@ TEST(KeyUses, KeepWhatEachBindRuns) {
 }
 
 TEST(KeyUses, DescribeEachBindAndTheOneThatWins) {
-  const auto uses = keyUses(ScriptsReading("bind F5 \"+jump\"\n", "\nbind \"F5\" \"buy_mp5\"\n"));
+  const ScriptsReading reading("bind F5 \"+jump\"\n", "\nbind \"F5\" \"buy_mp5\"\n");
+  const auto uses = keyUses(reading);
   EXPECT_EQ(describeUse(&uses.at("F5")),
             "bound to +jump in autoexec.cfg line 1 and to buy_mp5 in config.cfg line 2 (wins)");
   EXPECT_EQ(describeUse(nullptr), "free");
-  const auto nested = keyUses(ScriptsReading("alias +z \"bind MOUSE2 -z\"\n", ""));
+  const ScriptsReading nestedReading("alias +z \"bind MOUSE2 -z\"\n", "");
+  const auto nested = keyUses(nestedReading);
   EXPECT_EQ(describeUse(&nested.at("MOUSE2")),
             "bound to -z in autoexec.cfg line 1 (inside another command)");
 }
 
 TEST(KeyUses, DescribeTheWholeCommandTheGameJoins) {
-  const auto uses =
-      keyUses(ScriptsReading("bind F6 say hello world\nalias duckon bind F5 +duck\nduckon\n", ""));
+  // The reading keeps the bodies it joined: the uses view them.
+  const ScriptsReading reading("bind F6 say hello world\nalias duckon bind F5 +duck\nduckon\n", "");
+  const auto uses = keyUses(reading);
   EXPECT_EQ(describeUse(&uses.at("F6")), "bound to say hello world in autoexec.cfg line 1");
   EXPECT_EQ(describeUse(&uses.at("F5")),
             "bound to +duck in autoexec.cfg line 2 (inside another command) and to +duck in "
