@@ -17,12 +17,12 @@ namespace {
 
 constexpr int kFirstSizeArgument = 4;
 
-int Fail(const QString& reason) {
+int fail(const QString& reason) {
   std::cerr << "vornix_render_icon: " << reason.toStdString() << '\n';
   return 1;
 }
 
-bool RenderOne(QSvgRenderer& renderer, const QString& path, const int size) {
+bool renderOne(QSvgRenderer& renderer, const QString& path, const int size) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
@@ -37,23 +37,23 @@ bool RenderOne(QSvgRenderer& renderer, const QString& path, const int size) {
 int main(int argc, char** argv) {
   const std::span arguments(argv, static_cast<std::size_t>(argc));
   if (arguments.size() <= kFirstSizeArgument) {
-    return Fail("usage: vornix_render_icon <icon.svg> <output folder> <file name> <size>...");
+    return fail("usage: vornix_render_icon <icon.svg> <output folder> <file name> <size>...");
   }
   QSvgRenderer renderer(QString::fromLocal8Bit(arguments[1]));
   if (!renderer.isValid()) {
-    return Fail(QStringLiteral("cannot read %1").arg(QString::fromLocal8Bit(arguments[1])));
+    return fail(QStringLiteral("cannot read %1").arg(QString::fromLocal8Bit(arguments[1])));
   }
   const QDir output(QString::fromLocal8Bit(arguments[2]));
-  const QString file_name = QString::fromLocal8Bit(arguments[3]);
-  for (const char* const size_text : arguments.subspan(kFirstSizeArgument)) {
-    bool is_number = false;
-    const int size = QString::fromLocal8Bit(size_text).toInt(&is_number);
-    if (!is_number || size <= 0) {
-      return Fail(QStringLiteral("not a size: %1").arg(QString::fromLocal8Bit(size_text)));
+  const QString fileName = QString::fromLocal8Bit(arguments[3]);
+  for (const char* const sizeText : arguments.subspan(kFirstSizeArgument)) {
+    bool isNumber = false;
+    const int size = QString::fromLocal8Bit(sizeText).toInt(&isNumber);
+    if (!isNumber || size <= 0) {
+      return fail(QStringLiteral("not a size: %1").arg(QString::fromLocal8Bit(sizeText)));
     }
-    const QString path = output.filePath(QStringLiteral("%1x%1/apps/%2").arg(size).arg(file_name));
-    if (!RenderOne(renderer, path, size)) {
-      return Fail(QStringLiteral("cannot write %1").arg(path));
+    const QString path = output.filePath(QStringLiteral("%1x%1/apps/%2").arg(size).arg(fileName));
+    if (!renderOne(renderer, path, size)) {
+      return fail(QStringLiteral("cannot write %1").arg(path));
     }
   }
   return 0;

@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
         InUse{"ALongerName", "alias buyak2 x", "buyak", true, false},
         // The game reads nothing after a NUL, even on its own line.
         InUse{"BeforeANul", std::string("alias buyak x\0", 14), "buyak", true, true},
-        InUse{"AfterANul", std::string("echo\0 alias buyak x", 20), "buyak", true, false},
+        InUse{"AfterANul", std::string("echo\0 alias buyak x", 19), "buyak", true, false},
         InUse{"OnALineAfterANul", std::string("x\0\nbind F5 y", 12), "F5", false, false},
         InUse{"InAChatText", "bind k \"say buyak\"", "buyak", true, false},
         InUse{"EmptyName", "alias \"\" x", "", true, false},
