@@ -30,6 +30,7 @@
 #include "ui/script_file_watch.h"
 #include "ui/tab_control.h"
 #include "ui/unknown_name.h"
+#include "ui/window_placement.h"
 
 namespace vornix {
 namespace {
@@ -220,7 +221,8 @@ namespace {
 void showBeside(QWidget& tool, const QWidget& main, bool first) {
   if (first) {
     tool.adjustSize();
-    tool.move(main.frameGeometry().topRight() + QPoint(8, 0));
+    tool.move(placeBeside(main.frameGeometry(), tool.frameGeometry().size(),
+                          main.screen()->availableGeometry()));
   }
   tool.show();
   tool.raise();

@@ -17,6 +17,7 @@
 #include "ui/how_to_use_window.h"
 #include "ui/key_map_window.h"
 #include "ui/script_check_window.h"
+#include "ui/window_placement.h"
 #include "window_interaction.h"
 
 namespace vornix::testing {
@@ -131,6 +132,34 @@ class ToolWindowsTest : public QObject {
   }
 
   // The close box deletes a tool window; the next showing makes a new one beside the main window.
+  void aToolWindowOpensWhollyOnTheMainWindowsScreen_data() {
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<QPoint>("placed");
+    const QRect screen(0, 0, 1280, 1024);
+    QTest::newRow("beside, where it fits")
+        << QRect(0, 0, 400, 300) << QSize(200, 100) << screen << QPoint(408, 0);
+    QTest::newRow("to the left, where the right has no room")
+        << QRect(1000, 0, 270, 300) << QSize(500, 200) << screen << QPoint(492, 0);
+    QTest::newRow("over it, where neither side has room")
+        << QRect(300, 100, 468, 600) << QSize(942, 514) << screen << QPoint(300, 100);
+    QTest::newRow("moved up, where it would run off the bottom")
+        << QRect(0, 700, 400, 300) << QSize(300, 500) << screen << QPoint(408, 524);
+    QTest::newRow("on the second screen") << QRect(1400, 0, 400, 300) << QSize(942, 514)
+                                          << QRect(1280, 0, 1920, 1080) << QPoint(1808, 0);
+    QTest::newRow("larger than the screen: its corner on it")
+        << QRect(100, 100, 400, 300) << QSize(1500, 1200) << screen << QPoint(0, 0);
+  }
+
+  void aToolWindowOpensWhollyOnTheMainWindowsScreen() {
+    QFETCH(QRect, main);
+    QFETCH(QSize, size);
+    QFETCH(QRect, room);
+    QFETCH(QPoint, placed);
+    QCOMPARE(placeBeside(main, size, room), placed);
+  }
+
   void escapeClosesTheToolWindowsAndHowToUse() {
     const std::array<std::pair<const char*, std::function<QWidget*()>>, 3> windows = {{
         {"mnukeymap", [this] { return program().keyMap(); }},
