@@ -71,6 +71,22 @@ const std::vector<Entry>& entries() {
   return kAll;
 }
 
+struct Radio {
+  std::vector<std::string> commands;
+  std::string_view entry;
+};
+
+const std::vector<Radio>& radios() {
+  static const std::vector<Radio> kAll = [] {
+    std::vector<Radio> made;
+    for (const Pair& radio : radioCommands()) {
+      made.push_back(Radio{commandsOf(radio.value), radio.entry});
+    }
+    return made;
+  }();
+  return kAll;
+}
+
 // Pauses, the weapon put away, and the menu closed: they buy nothing.
 bool buysNothing(std::string_view command) {
   return command == "wait" || command == "slot10" || command == "menuselect 0";
@@ -87,6 +103,13 @@ int clipsPrice(std::string_view entry, const Purchase* weapon, const Purchase* p
 }
 
 }  // namespace
+
+std::optional<std::string_view> readRadio(std::string_view first, std::string_view second) {
+  const auto sent = std::find_if(radios().begin(), radios().end(), [&](const Radio& radio) {
+    return radio.commands.size() == 2 && radio.commands[0] == first && radio.commands[1] == second;
+  });
+  return sent != radios().end() ? std::optional(sent->entry) : std::nullopt;
+}
 
 bool isBuyMenuCommand(std::string_view command) {
   return command == "buy" || command.starts_with("menuselect ") || buysNothing(command);

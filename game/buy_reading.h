@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-// Buy-menu commands read back as what they buy: the same catalogue the composer writes from.
+// Buy-menu and radio commands read back as what they buy and send: the same catalogue the
+// composer writes from.
 namespace vornix::catalogue {
 
 struct BuyReading {
@@ -21,6 +22,11 @@ struct BuyReading {
 // Whether the run buys what it can and ends with the buy menu, or one of its menus, open for the
 // player to choose from: no mistake, though it reads as no purchase.
 [[nodiscard]] bool leavesAMenuOpen(std::span<const std::string> commands);
+
+// The radio entry, as the composer's list names it, that a radio command and the menu number
+// after it send; nullopt for any other two commands.
+[[nodiscard]] std::optional<std::string_view> readRadio(std::string_view first,
+                                                        std::string_view second);
 
 // Whether the command is one of a buy-menu run.
 [[nodiscard]] bool isBuyMenuCommand(std::string_view command);

@@ -6,7 +6,6 @@
 #include <span>
 
 #include "game/buy_reading.h"
-#include "game/catalogue.h"
 #include "game/definitions.h"
 #include "game/vocabulary.h"
 
@@ -138,25 +137,6 @@ std::string_view headOf(const std::string& words) {
   return std::string_view(words).substr(0, words.find(' '));
 }
 
-// A radio command and the menu entry after it, named as the composer's list names it.
-std::optional<std::string_view> radioEntry(std::span<const PlayedCommand> commands) {
-  if (commands.size() < 2) {
-    return std::nullopt;
-  }
-  for (const catalogue::Pair& radio : catalogue::radioCommands()) {
-    CommandReader reader(radio.value);
-    Command command;
-    std::vector<std::string> words;
-    while (reader.next(command)) {
-      words.push_back(joinedTokens(command, 0));
-    }
-    if (words.size() == 2 && words[0] == commands[0].words && words[1] == commands[1].words) {
-      return radio.entry;
-    }
-  }
-  return std::nullopt;
-}
-
 // A stretch of a press's commands that reads as one thing.
 struct Stretch {
   std::size_t length = 1;  // a buy-menu run is one, read or not
@@ -166,8 +146,10 @@ struct Stretch {
 };
 
 Stretch stretchAt(std::span<const PlayedCommand> commands) {
-  if (const auto radio = radioEntry(commands)) {
-    return Stretch{.length = 2, .radio = radio};
+  if (commands.size() >= 2) {
+    if (const auto radio = catalogue::readRadio(commands[0].words, commands[1].words)) {
+      return Stretch{.length = 2, .radio = radio};
+    }
   }
   if (!catalogue::isBuyMenuCommand(commands.front().words)) {
     return {};

@@ -31,6 +31,7 @@ using ::testing::IsEmpty;
 using testing::messageEvent;
 using testing::openDialogEvent;
 using testing::promptEvent;
+using testing::put;
 using testing::saveDialogEvent;
 using testing::ScriptedInteraction;
 using testing::TempFolder;
@@ -39,11 +40,6 @@ const std::string kAutoexecPrompt =
     "The current autoexec file has changed.\r\n\r\nWould you like to save the changes?";
 const std::string kConfigPrompt =
     "The current config file has changed.\r\n\r\nWould you like to save the changes?";
-
-void put(const std::string& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // Every flow runs against real files and a scripted user whose answers must all be used.
 class FileCommandsTest : public ::testing::Test {

@@ -25,12 +25,8 @@ namespace fs = std::filesystem;
 using testing::contentOf;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing::put;
 using testing::TempFolder;
-
-void put(const std::string& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::string everyByte() {
   std::string bytes;

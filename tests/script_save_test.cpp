@@ -19,12 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::contentOf;
 using ::testing::ElementsAre;
+using testing::put;
 using testing::TempFolder;
-
-void put(const std::string& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 struct stat statusOf(const std::string& path) {
   struct stat status {};

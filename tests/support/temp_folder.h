@@ -6,6 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vornix::testing {
@@ -43,6 +44,12 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+// Writes the file whole, byte for byte.
+inline void put(const std::string& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
 
 inline std::string contentOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);

@@ -18,11 +18,6 @@ namespace {
 // Generous: the watcher reports within milliseconds, a loaded machine may take longer.
 constexpr int kWatchTimeout = 20000;
 
-void put(const std::string& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 // As the game and many editors save: a complete new file renamed over the old one.
 void replaceByRename(const std::string& path, std::string_view bytes) {
   put(path + ".new", bytes);
