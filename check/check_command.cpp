@@ -151,14 +151,13 @@ int runCheckCommand(std::span<const std::string_view> arguments, std::istream& i
       continue;
     }
     const bool standardInput = source->path == kStandardInput;
-    const Result<std::string> read =
-        standardInput ? readStandardInput(in) : readScriptFile(source->path);
+    Result<std::string> read = standardInput ? readStandardInput(in) : readScriptFile(source->path);
     if (read.failed()) {
       err << "vornix-check: " << read.reason() << "\n";
       return 2;
     }
     inputs[i] = Input{standardInput ? std::string(kStandardInputName) : source->path,
-                      latin1ToUtf8(read.value())};
+                      latin1ToUtf8Taking(std::move(read).value())};
   }
   const console::ScriptsReading reading(inputs[0] ? inputs[0]->text : std::string_view(),
                                         inputs[1] ? inputs[1]->text : std::string_view());

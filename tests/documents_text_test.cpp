@@ -35,6 +35,13 @@ TEST(TextEncoding, Latin1LettersBecomeTheirUtf8Forms) {
   EXPECT_EQ(utf8ToLatin1("Ä ß"), "\xC4 \xDF");
 }
 
+TEST(TextEncoding, TakingTheBytesGivesTheSameText) {
+  for (const std::string_view bytes : {std::string_view("bind a \"say hi\"\r\n"),
+                                       std::string_view("say caf\xE9"), std::string_view()}) {
+    EXPECT_EQ(latin1ToUtf8Taking(std::string(bytes)), latin1ToUtf8(bytes)) << bytes;
+  }
+}
+
 TEST(TextEncoding, FindsTheFirstCharacterThatOneByteCannotHold) {
   struct Case {
     std::string_view text;

@@ -29,9 +29,14 @@ class [[nodiscard]] Result {
   // Empty on success.
   [[nodiscard]] const std::string& reason() const { return reason_; }
   // Only on success.
-  [[nodiscard]] const Value& value() const requires(!std::is_void_v<T>) {
+  [[nodiscard]] const Value& value() const& requires(!std::is_void_v<T>) {
     assert(succeeded());
     return *value_;
+  }
+  // Hands the value over, where a copy of it would cost: a whole script, say.
+  [[nodiscard]] Value value() && requires(!std::is_void_v<T>) {
+    assert(succeeded());
+    return std::move(*value_);
   }
 
  private:

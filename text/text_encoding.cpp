@@ -99,6 +99,13 @@ std::string latin1ToUtf8(std::string_view bytes) {
   return out;
 }
 
+std::string latin1ToUtf8Taking(std::string&& bytes) {
+  if (nextNonAscii(bytes, 0) == bytes.size()) {
+    return std::move(bytes);
+  }
+  return latin1ToUtf8(std::string_view(bytes));
+}
+
 std::optional<Unencodable> findUnencodable(std::string_view utf8) {
   for (std::size_t at = nextNonAscii(utf8, 0); at < utf8.size(); at = nextNonAscii(utf8, at)) {
     const Decoded decoded = decodeUtf8(utf8, at);

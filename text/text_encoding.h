@@ -9,6 +9,9 @@
 namespace vornix {
 
 std::string latin1ToUtf8(std::string_view bytes);
+// The same, taking over the bytes where they are plain ASCII, which reads the same in both: a
+// whole script is then never held twice.
+std::string latin1ToUtf8Taking(std::string&& bytes);
 
 // The character that starts at byte `at` and its length in bytes. A byte that starts no valid
 // sequence decodes as itself, one byte long, so that nothing is lost.
