@@ -223,6 +223,20 @@ void Composer::selectOption(Toggle ComposerState::*option) {
   }
 }
 
+bool Composer::clickLeaving(std::string_view left, std::string_view clicked) {
+  const std::size_t toldBefore = messagesTold_;
+  const bool taken = click(clicked);
+  if (messagesTold_ == toldBefore) {
+    leave(left);
+  }
+  return taken;
+}
+
+void Composer::tell(std::string_view text, MessageIcon icon) {
+  ++messagesTold_;
+  feedback_.message(text, icon);
+}
+
 bool Composer::leave(std::string_view control) {
   const FieldEntry* entry = findField(control);
   if (entry == nullptr || entry->onLostFocus == nullptr) {

@@ -86,6 +86,11 @@ class Composer {
   bool choose(std::string_view control, std::string_view entry);  // an entry of its list
   bool click(std::string_view control);  // a button, a switch (toggles), an option (selects)
   bool leave(std::string_view control);  // the input focus leaves it
+  // A click on a button or switch that took the input focus from `left`: the click is taken
+  // whole, then `left` is checked as left, unless the click has already shown a message. One
+  // action shows at most one message, and a refused control never swallows the click that
+  // would clear it.
+  bool clickLeaving(std::string_view left, std::string_view clicked);
 
   // The one key selector that the ticked bind types leave enabled, if any.
   [[nodiscard]] std::optional<std::string_view> activeKeySelector() const;
@@ -100,6 +105,9 @@ class Composer {
   void setEnabled(std::initializer_list<FieldRef> fields, bool enabled);
   void setEnabled(std::span<const FieldRef> fields, bool enabled);
   void run(Handler handler);
+  // Every message box of the composer goes through here, so that one action can tell whether
+  // it has already shown one.
+  void tell(std::string_view text, MessageIcon icon);
   [[nodiscard]] const FieldEntry* usable(std::string_view control, Action action) const;
   void selectOption(Toggle ComposerState::*option);
   void runFor(FieldRef field, Handler FieldEntry::*event);
@@ -180,6 +188,7 @@ class Composer {
   ComposerState state_;
   std::string insertedKeyPlay_;
   std::size_t insertionCount_ = 0;
+  std::size_t messagesTold_ = 0;
   ScriptDocument& autoexec_;
   ScriptDocument& config_;
   ComposerFeedback& feedback_;

@@ -37,7 +37,7 @@ void Composer::aliasNameLeft() {
     setChecked(&ComposerState::aliasRefusalStands, false);
     return;
   }
-  feedback_.message(messages::kAliasInUse, MessageIcon::Exclamation);
+  tell(messages::kAliasInUse, MessageIcon::Exclamation);
   feedback_.focus("alias");
   setText(&ComposerState::aliasRefused, state_.aliasName.text);
   setChecked(&ComposerState::aliasRefusalStands, true);
@@ -82,7 +82,7 @@ bool Composer::refuseKeyInUse(std::string_view key, std::string_view control) {
   if (!isKeyInUse(key)) {
     return false;
   }
-  feedback_.message(messages::kKeyInUse, MessageIcon::Exclamation);
+  tell(messages::kKeyInUse, MessageIcon::Exclamation);
   feedback_.focus(control);
   return true;
 }

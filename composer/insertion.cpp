@@ -68,11 +68,11 @@ KindSet Composer::tickedKinds() const {
 bool Composer::refuseInUse(std::string_view alias, std::string_view key) {
   const console::NamesInUse inUse = namesInUse(alias, key);
   if (inUse.alias) {
-    feedback_.message(messages::kAliasInUse, MessageIcon::Exclamation);
+    tell(messages::kAliasInUse, MessageIcon::Exclamation);
     return true;
   }
   if (inUse.key) {
-    feedback_.message(messages::kKeyInUse, MessageIcon::Exclamation);
+    tell(messages::kKeyInUse, MessageIcon::Exclamation);
     return true;
   }
   return false;
@@ -101,7 +101,7 @@ bool Composer::refuseLongLine(std::string_view line) {
 
 bool Composer::refuse(const Result<void>& check) {
   if (check.failed()) {
-    feedback_.message(check.reason(), MessageIcon::Exclamation);
+    tell(check.reason(), MessageIcon::Exclamation);
   }
   return check.failed();
 }
@@ -188,10 +188,10 @@ bool Composer::insert(const Insertion& how) {
       makesAlias ? bindHead(key) + " \"" + std::string(alias) + "\"" : line;
   if (makesAlias) {
     insertAliasLine(line);
-    feedback_.message(how.aliasInserted.text, how.aliasInserted.icon);
+    tell(how.aliasInserted.text, how.aliasInserted.icon);
   }
   appendBindLine(bindLine, how.lineBreakAfterBind);
-  feedback_.message(how.bindInserted.text, how.bindInserted.icon);
+  tell(how.bindInserted.text, how.bindInserted.icon);
   readBack(key, makesAlias ? line : std::string(), bindLine);
   untick();
   return true;

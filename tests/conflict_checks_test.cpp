@@ -107,6 +107,36 @@ TEST_F(ConflictChecks, ARadioKeyDoesNotForgetTheRefusedAlias) {
   EXPECT_EQ(state().aliasRefused.text, "buy_mp5");
 }
 
+// A click on a button or switch that takes the focus from a refused key is taken whole; the key
+// is then checked as left, unless the click has shown a message itself or cleared the key.
+TEST_F(ConflictChecks, AClickLeavingARefusedKeyIsTakenWithOneMessageAtMost) {
+  struct Case {
+    std::string_view clicked;
+    std::vector<Event> events;
+    std::string_view keyAfter;
+  };
+  const Case cases[] = {
+      {"Command3", {}, "None Selected"},                         // Clear All Fields
+      {"Command1", {}, "None Selected"},                         // the Weapons tab's Clear
+      {"Check6", {}, "None Selected"},                           // Weapons unticked
+      {"Check1", {keyRefusal, focusEvent("key_select")}, "F5"},  // Chat ticked
+      {"ins", {keyRefusal}, "F5"},                               // Insert checks it itself
+  };
+  for (const Case& c : cases) {
+    Session fresh(ui, ui);
+    fresh.autoexec().setText(session.autoexec().text());
+    fresh.config().setText(session.config().text());
+    Composer& composer = fresh.composer();
+    ASSERT_TRUE(composer.click("Check6"));
+    ASSERT_TRUE(composer.type("alias", "fresh"));
+    ASSERT_TRUE(composer.leave("alias"));
+    ASSERT_TRUE(composer.choose("key_select", "F5"));
+    EXPECT_TRUE(composer.clickLeaving("key_select", c.clicked)) << c.clicked;
+    EXPECT_EQ(ui.takeEvents(), c.events) << c.clicked;
+    EXPECT_EQ(composer.state().weaponsKey.text, c.keyAfter) << c.clicked;
+  }
+}
+
 TEST_F(ConflictChecks, LeavingUntouchedControlsOrEmptyDocumentsFindsNothing) {
   click("Check6");
   leave("alias");

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTimer>
 #include <algorithm>
 #include <cassert>
 
@@ -255,8 +256,9 @@ void FieldBinding::bindToggle(std::string_view name, Toggle ComposerState::*fiel
   if (button == nullptr) {
     return;
   }
-  connect(button, &QAbstractButton::clicked, this,
-          [this, name] { forward([this, name] { composer_.click(name); }); });
+  connect(button, &QAbstractButton::clicked, this, [this, name] { click(name); });
+  button->installEventFilter(this);
+  clickWatched_.emplace_back(button, name);
   const auto& state = composer_.state();
   shows_.emplace_back([&state, field, button] {
     if (button->isChecked() != (state.*field).checked) {
@@ -304,8 +306,9 @@ void FieldBinding::bindList(std::string_view name, ListBox ComposerState::*field
 void FieldBinding::bindControl(std::string_view name, Control ComposerState::*field,
                                QWidget* widget) {
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    connect(button, &QAbstractButton::clicked, this,
-            [this, name] { forward([this, name] { composer_.click(name); }); });
+    connect(button, &QAbstractButton::clicked, this, [this, name] { click(name); });
+    button->installEventFilter(this);
+    clickWatched_.emplace_back(button, name);
   }
   const auto& state = composer_.state();
   shows_.emplace_back([&state, field, widget] { widget->setEnabled((state.*field).enabled); });
@@ -330,13 +333,56 @@ bool FieldBinding::isLeaving(const QEvent* event) const {
   return now == nullptr || now->window()->windowType() != Qt::Popup;
 }
 
+// Under a window manager, a message box shown between a button's press and its release takes the
+// release, and the click is lost; shown again at each try, it would keep the user from the very
+// button that clears the refused control. So a press that takes the focus defers the check of
+// the control left until the click is taken.
+std::optional<std::string_view> FieldBinding::pressedButton(const QEvent* event) const {
+  if (dynamic_cast<const QFocusEvent&>(*event).reason() != Qt::MouseFocusReason ||
+      !QApplication::mouseButtons().testFlag(Qt::LeftButton)) {
+    return std::nullopt;
+  }
+  const QWidget* now = QApplication::focusWidget();
+  const auto it = std::find_if(clickWatched_.begin(), clickWatched_.end(),
+                               [now](const auto& item) { return item.first == now; });
+  return it == clickWatched_.end() ? std::nullopt : std::optional(it->second);
+}
+
+void FieldBinding::click(std::string_view name) {
+  if (pendingLeave_ && pendingLeave_->clicked == name) {
+    const std::string_view left = pendingLeave_->left;
+    pendingLeave_.reset();
+    forward([this, left, name] { composer_.clickLeaving(left, name); });
+    return;
+  }
+  forward([this, name] { composer_.click(name); });
+}
+
+// After a release that made no click: the press moved off the button, or the button was
+// disabled under it.
+void FieldBinding::leaveWaitingForClick() {
+  if (pendingLeave_) {
+    const std::string_view left = pendingLeave_->left;
+    pendingLeave_.reset();
+    run([this, left] { composer_.leave(left); });
+  }
+}
+
 bool FieldBinding::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease && pendingLeave_) {
+    // Runs after the release has made its click, if it makes one.
+    QTimer::singleShot(0, this, &FieldBinding::leaveWaitingForClick);
+  }
   if (isLeaving(event)) {
     const auto it = std::find_if(leaveWatched_.begin(), leaveWatched_.end(),
                                  [watched](const auto& item) { return item.first == watched; });
     if (it != leaveWatched_.end()) {
       const std::string_view name = it->second;
-      run([this, name] { composer_.leave(name); });
+      if (const auto button = pressedButton(event)) {
+        pendingLeave_ = PendingLeave{name, *button};
+      } else {
+        run([this, name] { composer_.leave(name); });
+      }
     }
   }
   return QObject::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -50,11 +51,24 @@ class FieldBinding : public QObject {
   void bindControl(std::string_view name, Control ComposerState::*field, QWidget* widget);
   void forward(const std::function<void()>& action);
   bool isLeaving(const QEvent* event) const;
+  // The bound button whose press took the focus, if the focus left for one.
+  [[nodiscard]] std::optional<std::string_view> pressedButton(const QEvent* event) const;
+  void click(std::string_view name);
+  void leaveWaitingForClick();
+
+  // A control left for a button being pressed: it is checked once the click is taken, or once
+  // the press ends without one.
+  struct PendingLeave {
+    std::string_view left;
+    std::string_view clicked;
+  };
 
   Composer& composer_;
   QWidget& window_;
   std::vector<std::function<void()>> shows_;
   std::vector<std::pair<QObject*, std::string_view>> leaveWatched_;
+  std::vector<std::pair<QObject*, std::string_view>> clickWatched_;
+  std::optional<PendingLeave> pendingLeave_;
   bool showing_ = false;
   bool programFocus_ = false;
 };

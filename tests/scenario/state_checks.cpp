@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,8 @@ namespace vornix::scenario::checks {
 namespace {
 
 constexpr double kPointTolerance = 0.01;
+// How long a focus check waits for a window manager to answer an activation.
+constexpr int kWindowManagerWaitMs = 2000;
 
 QString yesNo(bool value) {
   return value ? QStringLiteral("yes") : QStringLiteral("no");
@@ -252,8 +255,11 @@ Outcome focus(Scene& scene, const Values& values) {
     return noControl(name);
   }
   // A window has the focus when it is the active window, whichever of its controls holds it.
-  if (control->widget->isWindow() ? control->widget->isActiveWindow()
-                                  : holdsFocus(control->widget)) {
+  const auto holds = [widget = control->widget] {
+    return widget->isWindow() ? widget->isActiveWindow() : holdsFocus(widget);
+  };
+  // Under a window manager, activation is a request that the manager answers in its own time.
+  if (holds() || QTest::qWaitFor(holds, kWindowManagerWaitMs)) {
     return std::nullopt;
   }
   const QWidget* active = QApplication::activeWindow();

@@ -273,12 +273,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(seen[1], focusEvent("alias"));
     QCOMPARE(QApplication::focusWidget(), find("alias"));
 
-    // Clicking a button leaves the box first: its check runs on the name before the click clears
-    // it.
+    // A click on the button that clears the refused name is taken whole, with no refusal again:
+    // the refusal never keeps the user from the way out of it.
     clickControl(window(), find("Command1"));
-    seen = events();
-    QCOMPARE(seen.size(), std::size_t{2});
-    QCOMPARE(seen[0].kind, Event::Kind::Message);
+    QVERIFY(events().empty());
     QCOMPARE(text(*started_, "alias"), "");
   }
 

@@ -108,9 +108,25 @@ class RandomSession {
 
   // The focus leaves the checked control it was in for `target`: the model leaves it too.
   void leaveFor(QWidget* target) {
-    const char* left = focusedChecked();
-    if (left != nullptr && target != find(left) && !find(left)->isAncestorOf(target)) {
+    if (const char* left = leftFor(target)) {
       model().leave(left);
+    }
+  }
+
+  // The checked control that a press on `button` takes the focus from, if any.
+  const char* leftFor(QWidget* button) {
+    const char* left = focusedChecked();
+    return left != nullptr && button != find(left) && !find(left)->isAncestorOf(button) ? left
+                                                                                        : nullptr;
+  }
+
+  // A click that takes the focus from a checked control is taken whole before that control is
+  // checked as left.
+  void clickModel(const char* left, const char* name) {
+    if (left != nullptr) {
+      model().clickLeaving(left, name);
+    } else {
+      model().click(name);
     }
   }
 
@@ -157,9 +173,9 @@ class RandomSession {
     if (!toggle->isVisible() || !usable(toggle)) {
       return QStringLiteral("nothing");
     }
-    leaveFor(toggle);
+    const char* left = leftFor(toggle);
     QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(6, toggle->height() / 2));
-    model().click(name);
+    clickModel(left, name);
     return QStringLiteral("click ") + QLatin1String(name);
   }
 
@@ -169,9 +185,9 @@ class RandomSession {
     if (!usable(button)) {
       return QStringLiteral("nothing");
     }
-    leaveFor(button);
+    const char* left = leftFor(button);
     QTest::mouseClick(button, Qt::LeftButton);
-    model().click(name);
+    clickModel(left, name);
     return QStringLiteral("click ") + QLatin1String(name);
   }
 
