@@ -82,8 +82,9 @@ std::string inEncoding(const std::string& text, TerminalEncoding encoding) {
 }
 
 void printFinding(const console::Finding& finding, const console::ScriptsReading& reading,
-                  const Input& input, TerminalEncoding encoding, std::ostream& out) {
-  out << input.name << ":" << finding.line << ":" << columnOf(finding, reading, input.text) << ": "
+                  const Input& input, console::FindingColumns& columns, TerminalEncoding encoding,
+                  std::ostream& out) {
+  out << input.name << ":" << finding.line << ":" << columns.columnOf(finding) << ": "
       << console::severityName(console::kindOf(finding.flaw).severity) << ": "
       << inEncoding(messageOf(finding, reading), encoding) << "\n";
 }
@@ -165,9 +166,12 @@ int runCheckCommand(std::span<const std::string_view> arguments, std::istream& i
     return printPlays(request.value(), reading, encoding, out, err);
   }
   const auto [findings, leftOut] = check(reading, inputs);
+  std::array columns = {
+      console::FindingColumns(reading, inputs[0] ? std::string_view(inputs[0]->text) : ""),
+      console::FindingColumns(reading, inputs[1] ? std::string_view(inputs[1]->text) : "")};
   for (const console::Finding& finding : findings) {
-    printFinding(finding, reading, *inputs[static_cast<std::size_t>(finding.script)], encoding,
-                 out);
+    const auto script = static_cast<std::size_t>(finding.script);
+    printFinding(finding, reading, *inputs[script], columns[script], encoding, out);
   }
   if (leftOut > 0) {
     out << "vornix-check: "

@@ -25,11 +25,19 @@ std::size_t startOf(const Finding& finding, const ScriptsReading& reading, std::
 
 }  // namespace
 
-std::size_t columnOf(const Finding& finding, const ScriptsReading& reading, std::string_view text) {
-  const std::size_t at = startOf(finding, reading, text);
-  const std::size_t lineBreak = at == 0 ? std::string_view::npos : text.rfind('\n', at - 1);
-  const std::size_t lineStart = lineBreak == std::string_view::npos ? 0 : lineBreak + 1;
-  return lengthOf(text.substr(lineStart, at - lineStart)) + 1;
+std::size_t FindingColumns::columnOf(const Finding& finding) {
+  const std::size_t at = startOf(finding, reading_, text_);
+  const std::string_view sinceLast =
+      at >= lastAt_ ? text_.substr(lastAt_, at - lastAt_) : std::string_view();
+  if (at >= lastAt_ && sinceLast.find('\n') == std::string_view::npos) {
+    lastColumn_ += lengthOf(sinceLast);
+  } else {
+    const std::size_t lineBreak = at == 0 ? std::string_view::npos : text_.rfind('\n', at - 1);
+    const std::size_t lineStart = lineBreak == std::string_view::npos ? 0 : lineBreak + 1;
+    lastColumn_ = lengthOf(text_.substr(lineStart, at - lineStart)) + 1;
+  }
+  lastAt_ = at;
+  return lastColumn_;
 }
 
 }  // namespace vornix::console

@@ -37,10 +37,27 @@ TEST_P(FindingColumn, IsTheFirstCharacterOfTheCommandOrOfTheDefinedName) {
   const ColumnCase& c = GetParam();
   const ScriptsReading reading("", c.config);
   std::vector<Place> places;
+  FindingColumns columns(reading, c.config);
   for (const Finding& finding : checkScripts(reading)) {
-    places.push_back({finding.flaw, finding.line, columnOf(finding, reading, c.config)});
+    places.push_back({finding.flaw, finding.line, columns.columnOf(finding)});
   }
   EXPECT_EQ(places, c.places);
+}
+
+// Asked in any order, each column is the one counted afresh for its finding alone.
+TEST(FindingColumns, CountedOnOrAfreshTheyAgree) {
+  const std::string config =
+      "bind \"é\" a; bind \"é\" b; bind \"é\" c\nbind x \"q\nbind é d; bind é e\n";
+  const ScriptsReading reading("", config);
+  const std::vector<Finding> findings = checkScripts(reading);
+  ASSERT_GE(findings.size(), 3U);
+  std::vector<Finding> shuffled(findings.rbegin(), findings.rend());
+  shuffled.insert(shuffled.end(), findings.begin(), findings.end());
+  FindingColumns counted(reading, config);
+  for (const Finding& finding : shuffled) {
+    FindingColumns afresh(reading, config);
+    EXPECT_EQ(counted.columnOf(finding), afresh.columnOf(finding)) << finding.line;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
