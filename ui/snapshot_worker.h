@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QThreadPool>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "game/scripts_snapshot.h"
+
+namespace vornix {
+
+class Session;
+
+// Makes the snapshot of the scripts that the tool windows show, on a thread of its own, so that
+// the window's thread never waits for the reading of a large script. A change of the scripts
+// stops the snapshot being made and starts another once it has stopped; a snapshot is handed on
+// only while the scripts still hold the texts it was made from, so a window never shows the rows
+// of another text than the one in the panes.
+class SnapshotWorker : public QObject {
+  Q_OBJECT
+
+ public:
+  SnapshotWorker(const Session& session, QObject* parent);
+  SnapshotWorker(const SnapshotWorker&) = delete;
+  SnapshotWorker& operator=(const SnapshotWorker&) = delete;
+  SnapshotWorker(SnapshotWorker&&) = delete;
+  SnapshotWorker& operator=(SnapshotWorker&&) = delete;
+  // Waits for the snapshot being made, which it stops first.
+  ~SnapshotWorker() override;
+
+  // A snapshot of the scripts as they are now is wanted: made unless one is or is being made.
+  void request();
+  // The newest snapshot handed on, if it still shows the scripts as they are.
+  [[nodiscard]] std::shared_ptr<const console::ScriptsSnapshot> current() const;
+
+ signals:
+  void ready(std::shared_ptr<const console::ScriptsSnapshot> snapshot);
+
+ private:
+  struct Changes {
+    std::uint64_t autoexec = 0;
+    std::uint64_t config = 0;
+    bool operator==(const Changes&) const = default;
+  };
+  struct Job;
+
+  [[nodiscard]] Changes changesNow() const;
+  void start();
+  void finished(const std::shared_ptr<Job>& job);
+
+  const Session& session_;
+  QThreadPool pool_;
+  std::shared_ptr<Job> running_;
+  bool wanted_ = false;
+  std::shared_ptr<const console::ScriptsSnapshot> latest_;
+  Changes latestChanges_;
+};
+
+}  // namespace vornix
