@@ -16,6 +16,7 @@
 
 #include "ui/about_window.h"
 #include "ui/how_to_use_window.h"
+#include "ui/key_map_window.h"
 #include "window_interaction.h"
 
 namespace vornix::testing {
@@ -100,8 +101,9 @@ std::vector<Word> captionOf(const QWidget& widget) {
   }
   if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
     const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-    return wordsOf(widget, plain(button->text()), button->rect().adjusted(margin, 0, -margin, 0),
-                   Qt::AlignCenter, false);
+    // A caption's line break, as the button draws it.
+    return wordsOf(widget, plain(button->text()).replace(u'\n', QChar::LineSeparator),
+                   button->rect().adjusted(margin, 0, -margin, 0), Qt::AlignCenter, false);
   }
   return {};
 }
@@ -195,6 +197,21 @@ class FitTest : public QObject {
     HowToUseWindow* howToUse = started_->program->howToUse();
     QVERIFY(QTest::qWaitForWindowExposed(howToUse));
     checkCaptions(*howToUse);
+  }
+
+  // The keys' captions, marks included, at the size the Key Map opens with and at its smallest.
+  void theKeyMap() {
+    started_->program->session().config().setText("bind F5 x\nbind F5 y\nbind MOUSE1 z\n");
+    started_->program->session().autoexec().setText("bind MOUSE1 z\nalias +a +b\nbind c +a\n");
+    started_->find<QAction>("mnukeymap")->trigger();
+    KeyMapWindow* keyMap = started_->program->keyMap();
+    QVERIFY(QTest::qWaitForWindowExposed(keyMap));
+    QTRY_VERIFY(keyMap->findChild<QPushButton*>(QStringLiteral("key_F5"))->text().contains(u'2'));
+    for (const QSize& size : {keyMap->sizeHint(), QSize(1, 1)}) {
+      keyMap->resize(size);
+      QTest::qWait(0);
+      checkCaptions(*keyMap);
+    }
   }
 
   // A "$" stands on the line of its amount.
