@@ -19,6 +19,7 @@
 
 #include "composer/messages.h"
 #include "composer/session.h"
+#include "ui/about_window.h"
 #include "ui/document_pane.h"
 #include "ui/how_to_use_window.h"
 #include "ui/key_map_window.h"
@@ -332,11 +333,12 @@ class ToolWindowsTest : public QObject {
     QCOMPARE(placeBeside(main, size, room), placed);
   }
 
-  void escapeClosesTheToolWindowsAndHowToUse() {
-    const std::array<std::pair<const char*, std::function<QWidget*()>>, 3> windows = {{
+  void escapeClosesEveryWindowButTheMainOne() {
+    const std::array<std::pair<const char*, std::function<QWidget*()>>, 4> windows = {{
         {"mnukeymap", [this] { return program().keyMap(); }},
         {"mnucheck", [this] { return program().scriptCheck(); }},
         {"mnuhowtouse", [this] { return program().howToUse(); }},
+        {"mnuabout", [this] { return program().about(); }},
     }};
     for (const auto& [menuItem, shown] : windows) {
       trigger(menuItem);
