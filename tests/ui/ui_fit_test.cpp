@@ -1,10 +1,14 @@
 // Every caption of every window fits its control and keeps clear of its neighbours, in the fonts
 // that this machine really draws.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -17,6 +21,7 @@
 #include "ui/about_window.h"
 #include "ui/how_to_use_window.h"
 #include "ui/key_map_window.h"
+#include "ui/script_check_window.h"
 #include "window_interaction.h"
 
 namespace vornix::testing {
@@ -160,6 +165,40 @@ void checkCaptions(QWidget& window) {
   }
 }
 
+// Fails the test on an entry of a list that the list cuts or elides, or that runs beyond its
+// visible width. An entry wraps where the list wraps, as the list's own drawing does.
+void checkEntries(const QAbstractItemView& list, const QString& where) {
+  const QAbstractItemModel& model = *list.model();
+  const int margin =
+      2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+  QVERIFY2(model.rowCount(list.rootIndex()) > 0, qPrintable(where + QStringLiteral(" is empty")));
+  for (int row = 0; row < model.rowCount(list.rootIndex()); ++row) {
+    const QModelIndex index = model.index(row, 0, list.rootIndex());
+    const QString text = index.data().toString();
+    const QRect rect = list.visualRect(index);
+    const QString what = where + QStringLiteral(": ") + text;
+    QVERIFY2(rect.left() >= 0 && rect.right() < list.viewport()->width(),
+             qPrintable(what + QStringLiteral(" runs beyond the list's edge")));
+    QTextLayout layout(text, list.font());
+    QTextOption option;
+    const auto* listView = qobject_cast<const QListView*>(&list);
+    option.setWrapMode(listView != nullptr && listView->wordWrap() ? QTextOption::WordWrap
+                                                                   : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    qreal width = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(rect.width() - margin);
+      height += line.height();
+      width = std::max(width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    QVERIFY2(width <= rect.width() - margin && height <= rect.height(),
+             qPrintable(what + QStringLiteral(" is cut")));
+  }
+}
+
 }  // namespace
 
 class FitTest : public QObject {
@@ -212,6 +251,44 @@ class FitTest : public QObject {
       QTest::qWait(0);
       checkCaptions(*keyMap);
     }
+  }
+
+  // Every entry of every selector's list, "Meet at the Rendezvous Point" among them.
+  void theSelectorsLists() {
+    for (QComboBox* selector : started_->window().findChildren<QComboBox*>()) {
+      showTabOf(started_->window(), selector);
+      selector->showPopup();
+      QVERIFY(QTest::qWaitForWindowExposed(selector->view()->window()));
+      checkEntries(*selector->view(), selector->objectName());
+      selector->hidePopup();
+    }
+  }
+
+  // The predefined messages of every topic, the long insults among them.
+  void thePredefinedMessages() {
+    clickControl(started_->window(), started_->find("Check1"));
+    clickControl(started_->window(), started_->find("pre_option"));
+    auto* topics = started_->find<QComboBox>("topic_select");
+    for (int topic = 0; topic < topics->count(); ++topic) {
+      if (topics->itemText(topic) == QStringLiteral("None Selected")) {
+        continue;
+      }
+      chooseEntry(started_->window(), topics, topics->itemText(topic));
+      checkEntries(*started_->find<QListWidget>("message_select"), topics->itemText(topic));
+    }
+  }
+
+  // A finding longer than the window is wide, at the size the window opens with.
+  void theScriptChecksFindings() {
+    const std::string line = "alias buy_everything_for_the_practice_round x\n";
+    started_->program->session().autoexec().setText(line);
+    started_->program->session().config().setText(line);
+    started_->find<QAction>("mnucheck")->trigger();
+    ScriptCheckWindow* check = started_->program->scriptCheck();
+    QVERIFY(QTest::qWaitForWindowExposed(check));
+    auto* findings = check->findChild<QListWidget*>(QStringLiteral("findings"));
+    QTRY_VERIFY(findings->count() > 0);
+    checkEntries(*findings, check->objectName());
   }
 
   // A "$" stands on the line of its amount.
