@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -126,17 +128,29 @@ QRect inWindow(const QWidget& widget) {
   return {widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()};
 }
 
+// Where a control can be drawn, in the coordinates of its window: what a scrolled view leaves out
+// of sight is drawn nowhere.
+QRect shownPart(const QWidget& widget) {
+  QRect shown = inWindow(widget);
+  for (const QWidget* parent = widget.parentWidget(); parent != nullptr && !parent->isWindow();
+       parent = parent->parentWidget()) {
+    shown &= inWindow(*parent);
+  }
+  return shown;
+}
+
 // What a neighbour draws: a label its words, wherever in its box they fall; any other control
-// its whole box.
+// its whole box; either only where it is in sight.
 std::vector<QRect> inkOf(const QWidget& widget) {
   std::vector<QRect> ink;
+  const QRect shown = shownPart(widget);
   if (qobject_cast<const QLabel*>(&widget) != nullptr) {
     for (const Word& word : captionOf(widget)) {
-      ink.push_back(word.rect);
+      ink.push_back(shown & word.rect);
     }
     return ink;
   }
-  return {inWindow(widget)};
+  return {shown & inWindow(widget)};
 }
 
 // Fails the test on a word outside its control, or one that touches another control.
@@ -147,9 +161,13 @@ void checkCaptions(QWidget& window) {
       continue;
     }
     const QRect own = inWindow(*control);
+    const QRect shown = shownPart(*control);
     for (const Word& word : captionOf(*control)) {
       const QString where = window.objectName() + u'.' + control->objectName() + u' ' + word.text;
       QVERIFY2(own.contains(word.rect), qPrintable(where + QStringLiteral(" is cut")));
+      if (!shown.contains(word.rect)) {
+        continue;
+      }
       for (const QWidget* other : controls) {
         if (other == control || !other->isVisible() || !isNeighbour(*other) ||
             other->isAncestorOf(control) || control->isAncestorOf(other)) {
@@ -231,11 +249,16 @@ class FitTest : public QObject {
     checkCaptions(*about);
   }
 
+  // At every place of its scroll bar.
   void theHowToUseWindow() {
     started_->find<QAction>("mnuhowtouse")->trigger();
     HowToUseWindow* howToUse = started_->program->howToUse();
     QVERIFY(QTest::qWaitForWindowExposed(howToUse));
-    checkCaptions(*howToUse);
+    QScrollBar* bar = howToUse->findChild<QScrollArea*>()->verticalScrollBar();
+    for (int value = 0; value < bar->maximum() + bar->pageStep(); value += bar->pageStep() / 2) {
+      bar->setValue(value);
+      checkCaptions(*howToUse);
+    }
   }
 
   // The keys' captions, marks included, at the size the Key Map opens with and at its smallest.
