@@ -11,6 +11,7 @@
 
 #include "ui/artwork.h"
 #include "ui/clickable_label.h"
+#include "ui/keyboard.h"
 #include "ui/label_fit.h"
 #include "ui/window_style.h"
 
@@ -82,6 +83,8 @@ AboutWindow::AboutWindow(UrlOpener opener, QWidget* parent)
   setWindowIcon(programIcon());
   setFont(controlFont());
   setFixedSize(369, 322);
+  // As its close box: a dialog's own Escape would only hide it.
+  closeOnEscape(*this);
 
   auto* picture = new QLabel(this);
   picture->setObjectName(QStringLiteral("Picture1"));

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 #include <array>
@@ -24,6 +27,10 @@ namespace {
 constexpr QRect kPlace{758, 184, 258, 444};
 constexpr int kLeft = 16;
 constexpr int kTextWidth = 232;
+// The text scrolls above the OK button, which stays in its place.
+constexpr int kTextHeight = 400;
+constexpr QRect kOk{64, 408, 129, 25};
+constexpr int kRightMargin = 4;
 constexpr double kHeadingPoints = 8.25;
 constexpr double kInstructionPoints = 6.75;
 
@@ -55,8 +62,58 @@ constexpr std::array<Line, 12> kLines = {{
     {376, "Label12", kClickOn, false},
 }};
 
+// Below the numbered steps, lines that follow one another as closely as their wrapped text allows.
+struct FurtherLine {
+  const char* name;
+  const char* text;
+  bool heading;
+};
+
+constexpr std::array<FurtherLine, 7> kFurtherLines = {{
+    {"Label13", "5. Key Map, Check Scripts and undo", true},
+    {"Label14",
+     "-View > Key Map (Ctrl+K) draws every key with what it does in both files. Click on a key to "
+     "choose it for the alias you are creating; the arrow keys move from key to key, and the "
+     "window can be made larger or smaller.",
+     false},
+    {"Label15",
+     "-View > Check Scripts lists every line that the game reads differently from how it looks. "
+     "Click on one to see it in its file.",
+     false},
+    {"Label16",
+     "-To undo an insertion, press Ctrl+Z in the file's text on the Configuration File tab.",
+     false},
+    {"Label17", "6. Where the game keeps its files", true},
+    {"Label18", R"(-Windows: C:\Program Files (x86)\Steam\steamapps\common\Half-Life\cstrike)",
+     false},
+    {"Label19", "-Linux: ~/.steam/steam/steamapps/common/Half-Life/cstrike", false},
+}};
+constexpr int kHeadingGap = 16;
+constexpr int kLineGap = 8;
+
 // A command's button stands in the gap of its "-Click on" line, this much above the line's text.
 constexpr int kButtonRise = 8;
+
+// A folder's path may break after each of its separators, so that it wraps within the width.
+QString breakableAfterSeparators(const char* text) {
+  QString breakable = QString::fromUtf8(text);
+  constexpr QChar kZeroWidthSpace(0x200B);
+  for (qsizetype i = breakable.size() - 1; i >= 0; --i) {
+    if (breakable[i] == u'\\' || breakable[i] == u'/') {
+      breakable.insert(i + 1, kZeroWidthSpace);
+    }
+  }
+  return breakable;
+}
+
+QLabel* addLine(QWidget* page, const char* name, const QString& text, bool heading) {
+  auto* label = new QLabel(text, page);
+  label->setObjectName(QLatin1String(name));
+  label->setFont(heading ? verdana(kHeadingPoints, true) : verdana(kInstructionPoints));
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
 
 // Throws UnknownName for a command whose line is not one of the "-Click on" lines, or that has no
 // button to show there.
@@ -120,33 +177,52 @@ HowToUseWindow::HowToUseWindow(std::span<const FileCommandEntry> commands)
   setFont(controlFont());
   requireClickOnLines(commands);
 
+  // Fixed in size, as the main window is: the text scrolls where it is longer than the window.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("instructions"));
+  scroll->setAccessibleName(windowTitle());
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  scroll->setGeometry(0, 0, kPlace.width(), kTextHeight);
+  auto* page = new QWidget(scroll);
+  const int pageWidth = kPlace.width() - 2 * scroll->frameWidth() -
+                        scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+  const int textWidth = std::min(kTextWidth, pageWidth - kLeft - kRightMargin);
+
   // Lines that follow one another closely would overlap if each took all the height it wants.
   for (std::size_t i = 0; i < kLines.size(); ++i) {
     const Line& line = kLines[i];
-    auto* label = new QLabel(QString::fromUtf8(line.text), this);
-    label->setObjectName(QLatin1String(line.name));
-    label->setFont(line.heading ? verdana(kHeadingPoints, true) : verdana(kInstructionPoints));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const int next = i + 1 < kLines.size() ? kLines[i + 1].top : kPlace.height();
-    label->setGeometry(kLeft, line.top, kTextWidth,
-                       std::min(label->heightForWidth(kTextWidth), next - line.top));
+    QLabel* label = addLine(page, line.name, QString::fromUtf8(line.text), line.heading);
+    const int next = i + 1 < kLines.size() ? kLines[i + 1].top : kOk.top();
+    label->setGeometry(kLeft, line.top, textWidth,
+                       std::min(label->heightForWidth(textWidth), next - line.top));
     // Each button comes right after its line, so that a screen reader reads them together.
     for (const FileCommandEntry& command : commands) {
       if (command.howToUseLine == line.name) {
         QToolButton* button =
-            makeFileCommandButton(this, command, QPoint(gapCentre() - 12, line.top - kButtonRise));
+            makeFileCommandButton(page, command, QPoint(gapCentre() - 12, line.top - kButtonRise));
         connect(button, &QToolButton::clicked, this,
                 [this, &command] { emit commandClicked(command); });
       }
     }
   }
+  int top = kOk.top();
+  for (const FurtherLine& line : kFurtherLines) {
+    top += line.heading ? kHeadingGap : 0;
+    QLabel* label = addLine(page, line.name, breakableAfterSeparators(line.text), line.heading);
+    label->setGeometry(kLeft, top, textWidth, label->heightForWidth(textWidth));
+    top += label->height() + kLineGap;
+  }
+  page->resize(pageWidth, top);
+  scroll->setWidget(page);
+
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("Command1"));
-  ok->setGeometry(64, 408, 129, 25);
+  ok->setGeometry(kOk);
   connect(ok, &QPushButton::clicked, this, &QWidget::hide);
 
   setGeometry(placeOnScreen());
+  setFixedSize(kPlace.size());
 }
 
 void HowToUseWindow::closeEvent(QCloseEvent* event) {

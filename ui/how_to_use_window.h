@@ -8,7 +8,8 @@
 namespace vornix {
 
 // `howtouse`: the numbered instructions, with the buttons of the file commands whose rows name
-// one of its "-Click on" lines. Throws UnknownName for a row that names another line.
+// one of its "-Click on" lines, scrolling in a window fixed in size. Throws UnknownName for a row
+// that names another line.
 class HowToUseWindow : public QWidget {
   Q_OBJECT
 

@@ -1,11 +1,28 @@
 #include "ui/key_layout.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
+
+#include "game/game_names.h"
 
 namespace vornix::key_layout {
 namespace {
 
 using namespace std::string_view_literals;
+
+struct KeyCap {
+  std::string_view name;          // the game's name of the key; the character for a character key
+  int width = 4;                  // in quarters of a key
+  int gapBefore = 0;              // free quarters before it
+  std::string_view caption = {};  // what the key shows, where the name is too long or unlike it
+};
+
+struct KeyRow {
+  int x = 0;  // in quarters of a key, from the keyboard's left
+  int y = 0;  // in rows
+  std::span<const KeyCap> keys;
+};
 
 // The function row.
 constexpr std::array kFunctionRow = {KeyCap{"ESCAPE"sv, 4, 0, "Esc"sv},
@@ -87,7 +104,7 @@ constexpr std::array kMouseWheel = {KeyCap{"MWHEELUP"sv, 8, 0, "Wheel \u2191"sv}
 constexpr int kNavigationX = 62;
 constexpr int kKeypadX = 76;
 
-const std::array kRows = {
+const std::array kKeyboardRows = {
     KeyRow{0, 0, kFunctionRow},
     KeyRow{0, 1, kNumberRow},
     KeyRow{0, 2, kUpperRow},
@@ -103,13 +120,77 @@ const std::array kRows = {
     KeyRow{kKeypadX, 3, kKeypadRow2},
     KeyRow{kKeypadX, 4, kKeypadRow3},
     KeyRow{kKeypadX, 5, kKeypadRow4},
-    KeyRow{0, 7, kMouseButtons},
-    KeyRow{34, 7, kMouseWheel},
 };
+
+constexpr int kOtherCharactersRow = 7;
+
+const std::array kMouseRows = {
+    KeyRow{0, 8, kMouseButtons},
+    KeyRow{34, 8, kMouseWheel},
+};
+
+void place(std::vector<PlacedKey>& placed, const KeyRow& row) {
+  int x = row.x;
+  for (const KeyCap& cap : row.keys) {
+    x += cap.gapBefore;
+    placed.push_back(
+        PlacedKey{cap.name, cap.caption.empty() ? cap.name : cap.caption, x, cap.width, row.y});
+    x += cap.width;
+  }
+}
+
+// Each character from '!' to '~' that the game takes as a key's name, unless a drawn key is that
+// key already: '+' and '~', for instance, which other keyboards than this one have.
+void placeOtherCharacters(std::vector<PlacedKey>& placed) {
+  int x = 0;
+  for (char c = '!'; c <= '~'; ++c) {
+    const auto spelling = console::keySpellingOf(std::string_view(&c, 1));
+    if (!spelling || std::any_of(placed.begin(), placed.end(), [&spelling](const PlacedKey& key) {
+          return console::keySpellingOf(key.name) == spelling;
+        })) {
+      continue;
+    }
+    placed.push_back(PlacedKey{*spelling, *spelling, x, 4, kOtherCharactersRow});
+    x += 4;
+  }
+}
 
 }  // namespace
 
-std::span<const KeyRow> rows() {
+std::span<const PlacedKey> keys() {
+  static const std::vector<PlacedKey> kKeys = [] {
+    std::vector<PlacedKey> placed;
+    for (const KeyRow& row : kKeyboardRows) {
+      place(placed, row);
+    }
+    placeOtherCharacters(placed);
+    for (const KeyRow& row : kMouseRows) {
+      place(placed, row);
+    }
+    return placed;
+  }();
+  return kKeys;
+}
+
+int boardWidth() {
+  static const int kWidth = [] {
+    int width = 0;
+    for (const PlacedKey& key : keys()) {
+      width = std::max(width, key.left + key.width);
+    }
+    return width;
+  }();
+  return kWidth;
+}
+
+int boardRows() {
+  static const int kRows = [] {
+    int rows = 0;
+    for (const PlacedKey& key : keys()) {
+      rows = std::max(rows, key.row + 1);
+    }
+    return rows;
+  }();
   return kRows;
 }
 

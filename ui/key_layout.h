@@ -3,23 +3,29 @@
 #include <span>
 #include <string_view>
 
-// Where each key of the game stands on the drawn keyboard: rows of keys, in quarters of a key's
-// width, each row placed by its block.
+// Where each key of the game stands on the drawn keyboard and mouse.
 namespace vornix::key_layout {
 
-struct KeyCap {
-  std::string_view name;          // the game's name of the key; the character for a character key
-  int width = 4;                  // in quarters of a key
-  int gapBefore = 0;              // free quarters before it
-  std::string_view caption = {};  // what the key shows, where the name is too long or unlike it
+// A row is this many quarters of a key high, a key this many.
+inline constexpr double kRowHeight = 3.8;
+inline constexpr double kKeyHeight = 3.4;
+
+// A key where it stands on the board, in quarters of a key's width and in rows.
+struct PlacedKey {
+  std::string_view name;
+  std::string_view caption;  // what the key shows
+  int left = 0;
+  int width = 4;
+  int row = 0;
 };
 
-struct KeyRow {
-  int x = 0;  // in quarters of a key, from the keyboard's left
-  int y = 0;  // in rows
-  std::span<const KeyCap> keys;
-};
+// Every drawn key, block by block and row by row: the keyboard, then a row of the characters that
+// the game names as keys but no key of the keyboard makes (other layouts have them), then the
+// mouse. That is their order for Tab too.
+std::span<const PlacedKey> keys();
 
-std::span<const KeyRow> rows();
+// How far the board reaches: its width in quarters, its height in rows.
+int boardWidth();
+int boardRows();
 
 }  // namespace vornix::key_layout

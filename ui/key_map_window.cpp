@@ -2,28 +2,38 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "composer/session.h"
 #include "game/game_names.h"
 #include "game/key_play.h"
 #include "game/key_uses.h"
+#include "ui/artwork.h"
 #include "ui/idle_refresh.h"
 #include "ui/key_layout.h"
 #include "ui/keyboard.h"
+#include "ui/window_style.h"
 
 namespace vornix {
 namespace {
 
 using console::KeyState;
 
-constexpr int kQuarter = 10;  // pixels in a quarter of a key's width
-constexpr int kRowHeight = 38;
-constexpr int kKeyHeight = 34;
+// Pixels in a quarter of a key's width: as the window opens, and at its smallest, where the
+// captions are still whole at the smallest legible size.
+constexpr double kQuarter = 10;
+constexpr double kSmallestQuarter = 8;
+constexpr double kSmallestPoints = 7;
+constexpr double kPointsPerQuarter = 0.75;
+// Of a key's width, the air before the next key.
+constexpr double kGap = 0.2;
+constexpr int kDetailsLines = 3;
 
 // How each use of a key looks: a colour, and for those who do not see it a mark and a border.
 struct Look {
@@ -56,11 +66,11 @@ const Look& lookOf(KeyState state) {
                        [state](const Look& look) { return look.state == state; });
 }
 
+// The key with the focus wears a wider frame in a colour no use has.
 QString styleOf(const Look& look) {
   return QStringLiteral(
-             "QPushButton { background-color: %1; border: 2px %2 #555555; "
-             "border-radius: 3px; font-size: 7pt; }"
-             "QPushButton:focus { border-color: #1a5fb4; }")
+             "QPushButton { background-color: %1; border: 2px %2 #555555; border-radius: 3px; }"
+             "QPushButton:focus { border: 3px %2 #1a5fb4; }")
       .arg(QLatin1String(look.colour), QLatin1String(look.border));
 }
 
@@ -79,12 +89,40 @@ void addLegendRow(QWidget* box, QVBoxLayout* layout, const char* mark, const QSt
   auto* row = new QHBoxLayout;
   auto* sample = new QLabel(QString::fromUtf8(mark), box);
   sample->setAlignment(Qt::AlignCenter);
-  sample->setFixedSize(4 * kQuarter, 22);
+  sample->setFixedSize(static_cast<int>(4 * kQuarter), 22);
   sample->setStyleSheet(style);
   sample->setAccessibleName(QString::fromUtf8(legend));
   row->addWidget(sample);
   row->addWidget(new QLabel(QString::fromUtf8(legend), box), 1);
   layout->addLayout(row);
+}
+
+QSize boardSize(double quarter) {
+  return {static_cast<int>(std::ceil(key_layout::boardWidth() * quarter)),
+          static_cast<int>(std::ceil(key_layout::boardRows() * key_layout::kRowHeight * quarter))};
+}
+
+// The keyboard's own room: as large as it opens, as small as its captions allow.
+class Board final : public QWidget {
+ public:
+  using QWidget::QWidget;
+  [[nodiscard]] QSize sizeHint() const override { return boardSize(kQuarter); }
+  [[nodiscard]] QSize minimumSizeHint() const override { return boardSize(kSmallestQuarter); }
+};
+
+std::optional<key_layout::Direction> directionOf(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Left:
+      return key_layout::Direction::Left;
+    case Qt::Key_Right:
+      return key_layout::Direction::Right;
+    case Qt::Key_Up:
+      return key_layout::Direction::Up;
+    case Qt::Key_Down:
+      return key_layout::Direction::Down;
+    default:
+      return std::nullopt;
+  }
 }
 
 QWidget* legend(QWidget* parent) {
@@ -103,47 +141,67 @@ QWidget* legend(QWidget* parent) {
 
 }  // namespace
 
-KeyMapWindow::KeyMapWindow(const Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Tool), session_(session) {
+KeyMapWindow::KeyMapWindow(const Session& session)
+    : QWidget(nullptr, Qt::Window), session_(session), board_(new Board(this)) {
   setObjectName(QStringLiteral("keymap"));
   setWindowTitle(QStringLiteral("Key Map"));
+  setWindowIcon(programIcon());
+  setFont(controlFont());
   closeOnEscape(*this);
   auto* layout = new QVBoxLayout(this);
-  auto* board = new QWidget(this);
-  addKeys(board);
-  layout->addWidget(board);
+  addKeys();
+  board_->installEventFilter(this);
+  layout->addWidget(board_, 1);
   // After the keys, so that it follows them in the window's order.
   // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
   details_ = new QLabel(this);
   details_->setObjectName(QStringLiteral("details"));
+  // A long description wraps rather than widening the window, in room kept for it.
+  details_->setWordWrap(true);
+  details_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  details_->setMinimumHeight(kDetailsLines * details_->fontMetrics().lineSpacing());
   layout->addWidget(details_);
   layout->addWidget(legend(this));
   refresh_ = new IdleRefresh(*this, [this] { showUses(); });
 }
 
-void KeyMapWindow::addKeys(QWidget* board) {
-  int width = 0;
-  int height = 0;
-  for (const key_layout::KeyRow& row : key_layout::rows()) {
-    int x = row.x;
-    for (const key_layout::KeyCap& cap : row.keys) {
-      x += cap.gapBefore;
-      const std::string_view shown = cap.caption.empty() ? cap.name : cap.caption;
-      auto* button = new QPushButton(board);
-      button->setObjectName(buttonName(cap.name));
-      button->setGeometry(x * kQuarter, row.y * kRowHeight, cap.width * kQuarter - 2, kKeyHeight);
-      button->installEventFilter(this);
-      keys_.push_back(Key{button, std::string(cap.name),
-                          QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()))});
-      const std::string text = console::selectorTextFor(cap.name);
-      connect(button, &QPushButton::clicked, this,
-              [this, text] { emit keyClicked(QString::fromStdString(text)); });
-      x += cap.width;
-      width = std::max(width, x * kQuarter);
-      height = std::max(height, (row.y + 1) * kRowHeight);
-    }
+void KeyMapWindow::addKeys() {
+  for (const key_layout::PlacedKey& placed : key_layout::keys()) {
+    auto* button = new QPushButton(board_);
+    button->setObjectName(buttonName(placed.name));
+    button->installEventFilter(this);
+    // A button takes "&" for the mark of its access key: the "&" key shows it doubled.
+    keys_.push_back(
+        Key{button, placed.name,
+            QString::fromUtf8(placed.caption.data(), static_cast<qsizetype>(placed.caption.size()))
+                .replace(u'&', QStringLiteral("&&"))});
+    const std::string text = console::selectorTextFor(placed.name);
+    connect(button, &QPushButton::clicked, this,
+            [this, text] { emit keyClicked(QString::fromStdString(text)); });
   }
-  board->setFixedSize(width, height);
+}
+
+// The keys grow and shrink with the board, keeping their shape, and their captions with them.
+void KeyMapWindow::placeKeys() {
+  const QSize room = board_->size();
+  const double quarter =
+      std::min(room.width() / static_cast<double>(key_layout::boardWidth()),
+               room.height() / (key_layout::boardRows() * key_layout::kRowHeight));
+  const QSize used = boardSize(quarter);
+  const double left = (room.width() - used.width()) / 2.0;
+  const double top = (room.height() - used.height()) / 2.0;
+  QFont font = this->font();
+  font.setPointSizeF(std::max(kSmallestPoints, kPointsPerQuarter * quarter));
+  const auto pixels = [](double length) { return static_cast<int>(std::lround(length)); };
+  const auto placed = key_layout::keys();
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    const key_layout::PlacedKey& key = placed[i];
+    const int x = pixels(left + key.left * quarter);
+    const int y = pixels(top + key.row * key_layout::kRowHeight * quarter);
+    keys_[i].button->setGeometry(x, y, pixels(left + (key.left + key.width - kGap) * quarter) - x,
+                                 pixels(key_layout::kKeyHeight * quarter));
+    keys_[i].button->setFont(font);
+  }
 }
 
 void KeyMapWindow::scriptsChanged() {
@@ -166,16 +224,72 @@ void KeyMapWindow::showUses() {
     key.button->setStyleSheet(styleOf(look));
     const QString description = QString::fromStdString(described.text);
     key.button->setToolTip(description);
-    key.button->setAccessibleName(QString::fromStdString(key.name) + QStringLiteral(": ") +
-                                  description);
+    key.button->setAccessibleName(
+        QString::fromUtf8(key.name.data(), static_cast<qsizetype>(key.name.size())) +
+        QStringLiteral(": ") + description);
   }
+  showDetails();
+}
+
+void KeyMapWindow::showDetails() {
+  const std::optional<std::size_t> shown = hovered_ ? hovered_ : keyIndexOf(focusWidget());
+  details_->setText(shown ? keys_[*shown].button->accessibleName() : QString());
+}
+
+std::optional<std::size_t> KeyMapWindow::keyIndexOf(const QObject* object) const {
+  const auto found = std::find_if(keys_.begin(), keys_.end(),
+                                  [object](const Key& key) { return key.button == object; });
+  return found == keys_.end() ? std::nullopt
+                              : std::optional(static_cast<std::size_t>(found - keys_.begin()));
+}
+
+// Tab keeps the board's order; an arrow goes to the key drawn that way, if any.
+bool KeyMapWindow::moveFocus(std::size_t from, int qtKey) {
+  const auto direction = directionOf(qtKey);
+  if (!direction) {
+    return false;
+  }
+  if (const auto to = key_layout::neighbourOf(key_layout::keys(), from, *direction)) {
+    keys_[*to].button->setFocus(Qt::TabFocusReason);
+  }
+  return true;
 }
 
 bool KeyMapWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn) {
-    if (const auto* button = qobject_cast<QPushButton*>(watched)) {
-      details_->setText(button->accessibleName());
+  if (watched == board_) {
+    if (event->type() == QEvent::Resize) {
+      placeKeys();
     }
+    return QWidget::eventFilter(watched, event);
+  }
+  const auto index = keyIndexOf(watched);
+  if (!index) {
+    return QWidget::eventFilter(watched, event);
+  }
+  switch (event->type()) {
+    case QEvent::Enter:
+      hovered_ = index;
+      showDetails();
+      break;
+    case QEvent::Leave:
+      if (hovered_ == index) {
+        hovered_.reset();
+      }
+      showDetails();
+      break;
+    case QEvent::FocusIn:
+      showDetails();
+      break;
+    case QEvent::KeyPress: {
+      const auto* key = dynamic_cast<QKeyEvent*>(event);
+      if (key != nullptr && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+          moveFocus(*index, key->key())) {
+        return true;
+      }
+      break;
+    }
+    default:
+      break;
   }
   return QWidget::eventFilter(watched, event);
 }

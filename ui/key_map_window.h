@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QWidget>
-#include <string>
+#include <cstddef>
+#include <optional>
+#include <string_view>
 #include <vector>
+
+#include "ui/key_neighbour.h"
 
 class QLabel;
 class QPushButton;
@@ -13,12 +17,13 @@ class IdleRefresh;
 class Session;
 
 // `keymap`: a drawn keyboard and mouse that shows, for every key of the game, whether and where
-// the two scripts bind it. A click on a key names it in the key selector in use.
+// the two scripts bind it. A click on a key names it in the key selector in use. A window of its
+// own beside the main window: it neither stays above it nor goes down with it.
 class KeyMapWindow : public QWidget {
   Q_OBJECT
 
  public:
-  KeyMapWindow(const Session& session, QWidget* parent);
+  explicit KeyMapWindow(const Session& session);
 
   // The scripts changed: the map shows them anew once they rest.
   void scriptsChanged();
@@ -31,21 +36,29 @@ class KeyMapWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  // A key hovered or focused shows what it runs below the keyboard.
+  // The board lays its keys out anew at each size; a key hovered or focused shows what it runs
+  // below the keyboard; the arrows move the focus to the key drawn that way.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Key {
     QPushButton* button;
-    std::string name;  // as the game names the key
+    std::string_view name;  // as the game names the key
     QString caption;
   };
 
-  void addKeys(QWidget* board);
+  void addKeys();
+  void placeKeys();
   void showUses();
+  // What the key under the pointer does, or else the key with the focus.
+  void showDetails();
+  [[nodiscard]] std::optional<std::size_t> keyIndexOf(const QObject* object) const;
+  bool moveFocus(std::size_t from, int qtKey);
 
   const Session& session_;
-  std::vector<Key> keys_;
+  QWidget* board_;
+  std::vector<Key> keys_;  // as key_layout::keys() lists them
+  std::optional<std::size_t> hovered_;
   QLabel* details_ = nullptr;
   IdleRefresh* refresh_ = nullptr;
 };

@@ -208,7 +208,7 @@ void MainWindow::showHowToUse() {
 }
 
 KeyMapWindow* MainWindow::keyMapWindow() const {
-  return keyMap_;
+  return keyMap_.get();
 }
 
 ScriptCheckWindow* MainWindow::scriptCheckWindow() const {
@@ -245,9 +245,12 @@ bool createOnce(QPointer<Window>& window, const Session& session, QWidget* paren
 }  // namespace
 
 void MainWindow::showKeyMap() {
-  const bool first = createOnce(keyMap_, session_, this);
+  const bool first = keyMap_ == nullptr;
   if (first) {
-    connect(keyMap_, &KeyMapWindow::keyClicked, this, &MainWindow::takeKeyFromMap);
+    keyMap_ = std::make_unique<KeyMapWindow>(session_);
+    connect(keyMap_.get(), &KeyMapWindow::keyClicked, this, &MainWindow::takeKeyFromMap);
+    connect(keyMap_.get(), &KeyMapWindow::discarded, this,
+            [this] { keyMap_.release()->deleteLater(); });
   }
   showBeside(*keyMap_, *this, first);
 }
@@ -332,7 +335,8 @@ void MainWindow::endProgram() {
   if (howToUse_ != nullptr) {
     howToUse_->close();
   }
-  for (QWidget* tool : {static_cast<QWidget*>(keyMap_), static_cast<QWidget*>(scriptCheck_)}) {
+  for (QWidget* tool :
+       {static_cast<QWidget*>(keyMap_.get()), static_cast<QWidget*>(scriptCheck_)}) {
     if (tool != nullptr) {
       tool->close();
     }

@@ -90,7 +90,9 @@ class MainWindow : public QMainWindow {
   bool touchedWhileNoticing_ = false;
   QPointer<AboutWindow> about_;
   std::unique_ptr<HowToUseWindow> howToUse_;
-  QPointer<KeyMapWindow> keyMap_;
+  // A window of its own rather than the main window's child, so that the window manager keeps it
+  // neither above the main window nor minimised with it.
+  std::unique_ptr<KeyMapWindow> keyMap_;
   QPointer<ScriptCheckWindow> scriptCheck_;
   FontChoice font_{};
   std::size_t insertionsShown_ = 0;

@@ -25,6 +25,7 @@
 #include "ui/artwork.h"
 #include "ui/choice_list.h"
 #include "ui/document_pane.h"
+#include "ui/drop_down.h"
 #include "ui/file_command_table.h"
 #include "ui/label_fit.h"
 #include "ui/picture_button.h"
@@ -473,7 +474,7 @@ QWidget* buildToolbar(QWidget* client, std::span<const FileCommandEntry> command
 }
 
 QComboBox* makeSelector(QWidget* parent) {
-  auto* combo = new QComboBox(parent);
+  auto* combo = new DropDown(parent);
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
   // Typing changes the text and nothing else: no completion, and no entry chosen for a typed
@@ -513,8 +514,13 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
       memo->setTabChangesFocus(true);
       return memo;
     }
-    case Kind::ListBox:
-      return new ChoiceList(parent);
+    case Kind::ListBox: {
+      auto* list = new ChoiceList(parent);
+      // The list cannot grow in the fixed window: a long message wraps onto a second line rather
+      // than running on beyond the list's edge.
+      list->setWordWrap(true);
+      return list;
+    }
     case Kind::Button:
       return new QPushButton(text, parent);
   }

@@ -24,6 +24,10 @@ ScriptCheckWindow::ScriptCheckWindow(const Session& session, QWidget* parent)
   summary_->setObjectName(QStringLiteral("summary"));
   list_->setObjectName(QStringLiteral("findings"));
   list_->setAccessibleName(QStringLiteral("Findings"));
+  // A finding longer than the window is wide wraps, and wraps anew as the window is resized; only
+  // a single word wider than the window leaves a scroll bar.
+  list_->setWordWrap(true);
+  list_->setResizeMode(QListView::Adjust);
   summary_->setBuddy(list_);
   layout->addWidget(summary_);
   layout->addWidget(list_, 1);

@@ -194,10 +194,12 @@ class AccessibilityTest : public QObject {
     StartedProgram started;
     started.find<QAction>("mnuhowtouse")->trigger();
     HowToUseWindow* howToUse = started.program->howToUse();
-    QAccessibleInterface* window = accessible(howToUse);
-    QCOMPARE(window->role(), QAccessible::Window);
-    const auto indexOf = [window, howToUse](const char* name) {
-      return window->indexOfChild(accessible(howToUse->findChild<QWidget*>(QLatin1String(name))));
+    QCOMPARE(accessible(howToUse)->role(), QAccessible::Window);
+    // The lines and their buttons lie together on the page that the window scrolls.
+    QAccessibleInterface* page =
+        accessible(howToUse->findChild<QWidget*>(QStringLiteral("Label1"))->parentWidget());
+    const auto indexOf = [page, howToUse](const char* name) {
+      return page->indexOfChild(accessible(howToUse->findChild<QWidget*>(QLatin1String(name))));
     };
     const std::pair<const char*, const char*> pairs[] = {
         {"Label2", "openauto"}, {"Label5", "openconfig"}, {"Label12", "saveproject"}};

@@ -1,12 +1,18 @@
 // Every caption of every window fits its control and keeps clear of its neighbours, in the fonts
 // that this machine really draws.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -16,6 +22,8 @@
 
 #include "ui/about_window.h"
 #include "ui/how_to_use_window.h"
+#include "ui/key_map_window.h"
+#include "ui/script_check_window.h"
 #include "window_interaction.h"
 
 namespace vornix::testing {
@@ -100,8 +108,9 @@ std::vector<Word> captionOf(const QWidget& widget) {
   }
   if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
     const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-    return wordsOf(widget, plain(button->text()), button->rect().adjusted(margin, 0, -margin, 0),
-                   Qt::AlignCenter, false);
+    // A caption's line break, as the button draws it.
+    return wordsOf(widget, plain(button->text()).replace(u'\n', QChar::LineSeparator),
+                   button->rect().adjusted(margin, 0, -margin, 0), Qt::AlignCenter, false);
   }
   return {};
 }
@@ -119,17 +128,29 @@ QRect inWindow(const QWidget& widget) {
   return {widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()};
 }
 
+// Where a control can be drawn, in the coordinates of its window: what a scrolled view leaves out
+// of sight is drawn nowhere.
+QRect shownPart(const QWidget& widget) {
+  QRect shown = inWindow(widget);
+  for (const QWidget* parent = widget.parentWidget(); parent != nullptr && !parent->isWindow();
+       parent = parent->parentWidget()) {
+    shown &= inWindow(*parent);
+  }
+  return shown;
+}
+
 // What a neighbour draws: a label its words, wherever in its box they fall; any other control
-// its whole box.
+// its whole box; either only where it is in sight.
 std::vector<QRect> inkOf(const QWidget& widget) {
   std::vector<QRect> ink;
+  const QRect shown = shownPart(widget);
   if (qobject_cast<const QLabel*>(&widget) != nullptr) {
     for (const Word& word : captionOf(widget)) {
-      ink.push_back(word.rect);
+      ink.push_back(shown & word.rect);
     }
     return ink;
   }
-  return {inWindow(widget)};
+  return {shown & inWindow(widget)};
 }
 
 // Fails the test on a word outside its control, or one that touches another control.
@@ -140,9 +161,13 @@ void checkCaptions(QWidget& window) {
       continue;
     }
     const QRect own = inWindow(*control);
+    const QRect shown = shownPart(*control);
     for (const Word& word : captionOf(*control)) {
       const QString where = window.objectName() + u'.' + control->objectName() + u' ' + word.text;
       QVERIFY2(own.contains(word.rect), qPrintable(where + QStringLiteral(" is cut")));
+      if (!shown.contains(word.rect)) {
+        continue;
+      }
       for (const QWidget* other : controls) {
         if (other == control || !other->isVisible() || !isNeighbour(*other) ||
             other->isAncestorOf(control) || control->isAncestorOf(other)) {
@@ -155,6 +180,40 @@ void checkCaptions(QWidget& window) {
         }
       }
     }
+  }
+}
+
+// Fails the test on an entry of a list that the list cuts or elides, or that runs beyond its
+// visible width. An entry wraps where the list wraps, as the list's own drawing does.
+void checkEntries(const QAbstractItemView& list, const QString& where) {
+  const QAbstractItemModel& model = *list.model();
+  const int margin =
+      2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+  QVERIFY2(model.rowCount(list.rootIndex()) > 0, qPrintable(where + QStringLiteral(" is empty")));
+  for (int row = 0; row < model.rowCount(list.rootIndex()); ++row) {
+    const QModelIndex index = model.index(row, 0, list.rootIndex());
+    const QString text = index.data().toString();
+    const QRect rect = list.visualRect(index);
+    const QString what = where + QStringLiteral(": ") + text;
+    QVERIFY2(rect.left() >= 0 && rect.right() < list.viewport()->width(),
+             qPrintable(what + QStringLiteral(" runs beyond the list's edge")));
+    QTextLayout layout(text, list.font());
+    QTextOption option;
+    const auto* listView = qobject_cast<const QListView*>(&list);
+    option.setWrapMode(listView != nullptr && listView->wordWrap() ? QTextOption::WordWrap
+                                                                   : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    qreal width = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(rect.width() - margin);
+      height += line.height();
+      width = std::max(width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    QVERIFY2(width <= rect.width() - margin && height <= rect.height(),
+             qPrintable(what + QStringLiteral(" is cut")));
   }
 }
 
@@ -190,11 +249,69 @@ class FitTest : public QObject {
     checkCaptions(*about);
   }
 
+  // At every place of its scroll bar.
   void theHowToUseWindow() {
     started_->find<QAction>("mnuhowtouse")->trigger();
     HowToUseWindow* howToUse = started_->program->howToUse();
     QVERIFY(QTest::qWaitForWindowExposed(howToUse));
-    checkCaptions(*howToUse);
+    QScrollBar* bar = howToUse->findChild<QScrollArea*>()->verticalScrollBar();
+    for (int value = 0; value < bar->maximum() + bar->pageStep(); value += bar->pageStep() / 2) {
+      bar->setValue(value);
+      checkCaptions(*howToUse);
+    }
+  }
+
+  // The keys' captions, marks included, at the size the Key Map opens with and at its smallest.
+  void theKeyMap() {
+    started_->program->session().config().setText("bind F5 x\nbind F5 y\nbind MOUSE1 z\n");
+    started_->program->session().autoexec().setText("bind MOUSE1 z\nalias +a +b\nbind c +a\n");
+    started_->find<QAction>("mnukeymap")->trigger();
+    KeyMapWindow* keyMap = started_->program->keyMap();
+    QVERIFY(QTest::qWaitForWindowExposed(keyMap));
+    QTRY_VERIFY(keyMap->findChild<QPushButton*>(QStringLiteral("key_F5"))->text().contains(u'2'));
+    for (const QSize& size : {keyMap->sizeHint(), QSize(1, 1)}) {
+      keyMap->resize(size);
+      QTest::qWait(0);
+      checkCaptions(*keyMap);
+    }
+  }
+
+  // Every entry of every selector's list, "Meet at the Rendezvous Point" among them.
+  void theSelectorsLists() {
+    for (QComboBox* selector : started_->window().findChildren<QComboBox*>()) {
+      showTabOf(started_->window(), selector);
+      selector->showPopup();
+      QVERIFY(QTest::qWaitForWindowExposed(selector->view()->window()));
+      checkEntries(*selector->view(), selector->objectName());
+      selector->hidePopup();
+    }
+  }
+
+  // The predefined messages of every topic, the long insults among them.
+  void thePredefinedMessages() {
+    clickControl(started_->window(), started_->find("Check1"));
+    clickControl(started_->window(), started_->find("pre_option"));
+    auto* topics = started_->find<QComboBox>("topic_select");
+    for (int topic = 0; topic < topics->count(); ++topic) {
+      if (topics->itemText(topic) == QStringLiteral("None Selected")) {
+        continue;
+      }
+      chooseEntry(started_->window(), topics, topics->itemText(topic));
+      checkEntries(*started_->find<QListWidget>("message_select"), topics->itemText(topic));
+    }
+  }
+
+  // A finding longer than the window is wide, at the size the window opens with.
+  void theScriptChecksFindings() {
+    const std::string line = "alias buy_everything_for_the_practice_round x\n";
+    started_->program->session().autoexec().setText(line);
+    started_->program->session().config().setText(line);
+    started_->find<QAction>("mnucheck")->trigger();
+    ScriptCheckWindow* check = started_->program->scriptCheck();
+    QVERIFY(QTest::qWaitForWindowExposed(check));
+    auto* findings = check->findChild<QListWidget*>(QStringLiteral("findings"));
+    QTRY_VERIFY(findings->count() > 0);
+    checkEntries(*findings, check->objectName());
   }
 
   // A "$" stands on the line of its amount.

@@ -266,9 +266,11 @@ class TabOrderTest : public QObject {
     HowToUseWindow* howToUse = started_->program->howToUse();
     howToUse->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(howToUse));
-    verifyTabOrder(howToUse->findChild<QWidget*>(QStringLiteral("openauto")),
-                   {QStringLiteral("openauto"), QStringLiteral("openconfig"),
-                    QStringLiteral("saveproject"), QStringLiteral("Command1")});
+    // First the text, which the arrow keys scroll, then its buttons, then OK.
+    verifyTabOrder(
+        howToUse->findChild<QWidget*>(QStringLiteral("instructions")),
+        {QStringLiteral("instructions"), QStringLiteral("openauto"), QStringLiteral("openconfig"),
+         QStringLiteral("saveproject"), QStringLiteral("Command1")});
     const std::array<std::pair<const char*, const char*>, 3> pictures = {{
         {"openauto", "Open Autoexec File"},
         {"openconfig", "Open Config File"},

@@ -1,18 +1,25 @@
 // The Key Map and Check Scripts windows: what they show of the scripts, and what a click does.
 #include <QAction>
+#include <QComboBox>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 #include <array>
+#include <cstdlib>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 #include "composer/messages.h"
 #include "composer/session.h"
+#include "ui/about_window.h"
 #include "ui/document_pane.h"
 #include "ui/how_to_use_window.h"
 #include "ui/key_map_window.h"
@@ -31,6 +38,16 @@ class ToolWindowsTest : public QObject {
   void trigger(const char* name) { started_->find<QAction>(name)->trigger(); }
   QPushButton* key(const char* name) {
     return program().keyMap()->findChild<QPushButton*>(QLatin1String(name));
+  }
+  KeyMapWindow& shownKeyMap() {
+    trigger("mnukeymap");
+    KeyMapWindow* keyMap = program().keyMap();
+    keyMap->activateWindow();
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(keyMap);
+    return *keyMap;
+  }
+  QString details() {
+    return program().keyMap()->findChild<QLabel*>(QStringLiteral("details"))->text();
   }
   // The documents as the program changed them: the windows follow once the event loop is idle.
   void setScripts(const char* autoexec, const char* config) {
@@ -111,6 +128,162 @@ class ToolWindowsTest : public QObject {
                  QStringLiteral("k: x; bound to x in config.cfg line 1"));
   }
 
+  // The keys keep their shapes at every size of the window, none cut by another or the window.
+  void theKeyMapsKeysGrowAndShrinkWithTheWindow() {
+    KeyMapWindow& keyMap = shownKeyMap();
+    QVERIFY(QTest::qWaitForWindowExposed(&keyMap));
+    // As large as it opens where the screen has room for it.
+    const QSize opened = keyMap.sizeHint();
+    keyMap.resize(opened);
+    QTest::qWait(0);
+    QVERIFY(keyMap.minimumSize().width() < opened.width());
+    QVERIFY(keyMap.minimumSize().height() < opened.height());
+    const int openedWidth = key("key_F5")->width();
+    const std::array sizes = {QSize(1, 1), opened, opened * 3 / 2, QSize(opened.width() * 2, 1)};
+    for (const QSize& size : sizes) {
+      keyMap.resize(size);
+      QTest::qWait(0);
+      const QSize got = keyMap.size();
+      QVERIFY(got.width() >= size.width() || got == keyMap.minimumSize());
+      // Backspace is one key wider than F5, the space bar six.
+      const double pitch = (key("key_0")->x() - key("key_1")->x()) / 9.0;
+      const auto wider = [this, pitch](const char* name, int keys) {
+        return std::abs(key(name)->width() - key("key_F5")->width() - keys * pitch) <= 2;
+      };
+      QVERIFY2(wider("key_BACKSPACE", 1) && wider("key_SPACE", 6),
+               qPrintable(QStringLiteral("at %1 x %2").arg(got.width()).arg(got.height())));
+      QVERIFY(key("key_F5")->font().pointSizeF() >= 7);
+      const auto buttons =
+          keyMap.findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^key_")));
+      for (const QPushButton* a : buttons) {
+        QVERIFY(a->parentWidget()->rect().contains(a->geometry()));
+        for (const QPushButton* b : buttons) {
+          QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                   qPrintable(a->objectName() + u' ' + b->objectName()));
+        }
+      }
+    }
+    keyMap.resize(opened * 3 / 2);
+    QTest::qWait(0);
+    QVERIFY(key("key_F5")->width() >= openedWidth * 4 / 3);
+    keyMap.resize(1, 1);
+    QTest::qWait(0);
+    QVERIFY(key("key_F5")->width() < openedWidth);
+  }
+
+  // It neither stays above the main window nor is minimised with it: no parent, no transient one.
+  void theKeyMapIsAWindowOfItsOwn() {
+    KeyMapWindow& keyMap = shownKeyMap();
+    QVERIFY(keyMap.parentWidget() == nullptr);
+    QCOMPARE(keyMap.windowType(), Qt::Window);
+    QVERIFY(!keyMap.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(keyMap.windowHandle()->transientParent() == nullptr);
+    QVERIFY(!keyMap.isModal());
+    keyMap.showMinimized();
+    QTRY_VERIFY(keyMap.isMinimized());
+    QVERIFY(started_->window().isVisible() && !started_->window().isMinimized());
+    // Closing the main window closes it too.
+    const QPointer<QWidget> shown = &keyMap;
+    started_->window().close();
+    QTRY_VERIFY(shown.isNull());
+  }
+
+  // A character bound in a script that no key of the keyboard makes has a key of its own.
+  void theKeyMapDrawsEveryCharacterTheScriptsBind() {
+    shownKeyMap();
+    setScripts("bind \"#\" z\n", "bind \"+\" x\nbind \"~\" y\n");
+    QTRY_COMPARE(key("key_43")->text(), QStringLiteral("+\nc"));
+    QCOMPARE(key("key_126")->text(), QStringLiteral("~\nc"));
+    QCOMPARE(key("key_35")->text(), QStringLiteral("#\na"));
+    // The & key shows its character, not an access key.
+    QCOMPARE(key("key_38")->text(), QStringLiteral("&&"));
+    QCOMPARE(key("key_126")->accessibleName(),
+             QStringLiteral("~: y; bound to y in config.cfg line 2"));
+    // Their row lies between the keyboard and the mouse.
+    for (const char* character : {"key_43", "key_126", "key_35"}) {
+      QVERIFY(key(character)->y() > key("key_SPACE")->geometry().bottom());
+      QVERIFY(key(character)->geometry().bottom() < key("key_MOUSE1")->y());
+    }
+  }
+
+  // The description below the keyboard is the one of the key under the pointer, or else of the
+  // focused key, in the scripts as they stand after each change.
+  void theKeyMapsDescriptionFollowsTheScripts() {
+    shownKeyMap();
+    key("key_F6")->setFocus();
+    QCOMPARE(details(), QStringLiteral("F6: free"));
+    clickControl(started_->window(), started_->find("Check5"));
+    chooseEntry(started_->window(), started_->find<QComboBox>("radio"), QStringLiteral("Go"));
+    chooseEntry(started_->window(), started_->find<QComboBox>("key3_select"), QStringLiteral("F6"));
+    QVERIFY(program().session().composer().leave("key3_select"));
+    clickControl(started_->window(), started_->find("ins"));
+    started_->interaction.takeEvents();
+    QTRY_VERIFY(details().startsWith(QStringLiteral("F6: radio \"Go\"; bound to radio2")));
+
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(key("key_F5"), &enter);
+    QCOMPARE(details(), QStringLiteral("F5: free"));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(key("key_F5"), &leave);
+    QVERIFY(details().startsWith(QStringLiteral("F6: radio")));
+
+    started_->interaction.answerPrompt(PromptAnswer::No);
+    trigger("mnunewconfig");
+    started_->interaction.takeEvents();
+    QTRY_COMPARE(details(), QStringLiteral("F6: free"));
+  }
+
+  // An arrow goes to the key drawn that way; Tab keeps the board's order.
+  void anArrowMovesToTheKeyDrawnThatWay_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("press");
+    QTest::addColumn<QString>("to");
+    const std::array<std::tuple<const char*, Qt::Key, const char*>, 14> cases = {{
+        {"key_F5", Qt::Key_Down, "key_6"},
+        {"key_6", Qt::Key_Up, "key_F5"},
+        {"key_F12", Qt::Key_Down, "key_BACKSPACE"},
+        {"key_p", Qt::Key_Right, "key_91"},
+        {"key_a", Qt::Key_Left, "key_CAPSLOCK"},
+        {"key_a", Qt::Key_Down, "key_z"},
+        {"key_ENTER", Qt::Key_Down, "key_47"},
+        {"key_UPARROW", Qt::Key_Up, "key_END"},
+        {"key_BACKSPACE", Qt::Key_Right, "key_INS"},
+        {"key_MOUSE1", Qt::Key_Up, "key_33"},
+        {"key_ESCAPE", Qt::Key_Up, "key_ESCAPE"},
+        {"key_KP_PLUS", Qt::Key_Right, "key_KP_PLUS"},
+        {"key_BACKSPACE", Qt::Key_Tab, "key_TAB"},
+        {"key_F5", Qt::Key_Tab, "key_F6"},
+    }};
+    for (const auto& [from, press, to] : cases) {
+      QTest::addRow("%s %s", from, QKeySequence(press).toString().toLatin1().constData())
+          << QString::fromLatin1(from) << static_cast<int>(press) << QString::fromLatin1(to);
+    }
+  }
+
+  void anArrowMovesToTheKeyDrawnThatWay() {
+    QFETCH(QString, from);
+    QFETCH(int, press);
+    QFETCH(QString, to);
+    KeyMapWindow& keyMap = shownKeyMap();
+    key(qPrintable(from))->setFocus();
+    QTest::keyClick(key(qPrintable(from)), static_cast<Qt::Key>(press));
+    QCOMPARE(keyMap.focusWidget()->objectName(), to);
+    QVERIFY(details().startsWith(keyMap.focusWidget()->accessibleName()));
+  }
+
+  // The focused key wears a frame of its own colour.
+  void theFocusedKeyShowsItsFocus() {
+    shownKeyMap();
+    QTest::qWait(0);
+    key("key_F6")->setFocus();
+    const QImage unfocused = key("key_F5")->grab().toImage();
+    key("key_F5")->setFocus();
+    const QImage focused = key("key_F5")->grab().toImage();
+    const QPoint edge(1, focused.height() / 2);
+    QCOMPARE(focused.pixelColor(edge), QColor(0x1a, 0x5f, 0xb4));
+    QVERIFY(unfocused.pixelColor(edge) != focused.pixelColor(edge));
+  }
+
   void aFindingShowsItsLineSelectedInItsPane() {
     trigger("mnucheck");
     ScriptCheckWindow* check = program().scriptCheck();
@@ -160,11 +333,12 @@ class ToolWindowsTest : public QObject {
     QCOMPARE(placeBeside(main, size, room), placed);
   }
 
-  void escapeClosesTheToolWindowsAndHowToUse() {
-    const std::array<std::pair<const char*, std::function<QWidget*()>>, 3> windows = {{
+  void escapeClosesEveryWindowButTheMainOne() {
+    const std::array<std::pair<const char*, std::function<QWidget*()>>, 4> windows = {{
         {"mnukeymap", [this] { return program().keyMap(); }},
         {"mnucheck", [this] { return program().scriptCheck(); }},
         {"mnuhowtouse", [this] { return program().howToUse(); }},
+        {"mnuabout", [this] { return program().about(); }},
     }};
     for (const auto& [menuItem, shown] : windows) {
       trigger(menuItem);
@@ -172,7 +346,7 @@ class ToolWindowsTest : public QObject {
       QVERIFY(window != nullptr);
       QTest::keyClick(window->focusWidget() != nullptr ? window->focusWidget() : window,
                       Qt::Key_Escape);
-      QTRY_VERIFY2(shown() == nullptr || !shown()->isVisible(), menuItem);
+      QTRY_VERIFY2(shown() == nullptr, menuItem);
     }
   }
 

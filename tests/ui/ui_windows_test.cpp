@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "ui/about_window.h"
@@ -97,6 +99,42 @@ class WindowsTest : public QObject {
     QVERIFY(!howToUse->isVisible());
     trigger("mnuhowtouse");
     QCOMPARE(program().howToUse(), howToUse);
+  }
+
+  // Fixed in size as the main window is; its text scrolls, down to the Key Map, Check Scripts, undo
+  // and the game's folders.
+  void howToUseIsFixedInSizeAndScrolls() {
+    trigger("mnuhowtouse");
+    HowToUseWindow* howToUse = program().howToUse();
+    QVERIFY(QTest::qWaitForWindowExposed(howToUse));
+    QCOMPARE(howToUse->minimumSize(), QSize(258, 444));
+    QCOMPARE(howToUse->maximumSize(), QSize(258, 444));
+    QVERIFY(!howToUse->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+    auto* text = child<QScrollArea>(howToUse, "instructions");
+    QVERIFY(text->verticalScrollBar()->isVisible() && text->verticalScrollBar()->maximum() > 0);
+    QVERIFY(!text->horizontalScrollBar()->isVisible());
+    QString further;
+    for (const char* name :
+         {"Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19"}) {
+      further += child<QLabel>(howToUse, name)->text().remove(QChar(0x200B)) + u'\n';
+    }
+    for (const char* mentioned :
+         {"Key Map", "Check Scripts", "undo", "Ctrl+Z",
+          R"(C:\Program Files (x86)\Steam\steamapps\common\Half-Life\cstrike)",
+          "~/.steam/steam/steamapps/common/Half-Life/cstrike"}) {
+      QVERIFY2(further.contains(QLatin1String(mentioned)), mentioned);
+    }
+    // The last line is out of sight until the text is scrolled to its end.
+    QWidget* last = child(howToUse, "Label19");
+    const auto inSight = [text, last] {
+      const QRect shown(last->mapTo(text->viewport(), QPoint(0, 0)), last->size());
+      return text->viewport()->rect().contains(shown);
+    };
+    QVERIFY(!inSight());
+    text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+    QVERIFY(inSight());
+    QCOMPARE(child(howToUse, "Command1")->mapTo(howToUse, QPoint(0, 0)), QPoint(64, 408));
   }
 
   void fontsApplyToBothPanes() {
