@@ -59,7 +59,6 @@ std::span<const CommandSpec> commands() {
       {"focus", {A::Name}, Phase::Action, actions::focus},
       {"leave", {A::Name}, Phase::Action, actions::leave},
       {"key", {A::Text}, Phase::Action, actions::key},
-      {"key-in", {A::Window, A::Text}, Phase::Action, actions::keyIn},
       {"tab", {A::Text}, Phase::Action, actions::tab},
       {"close", {A::Window}, Phase::Action, actions::close},
       {"wait", {A::Count}, Phase::Action, actions::wait},

@@ -187,27 +187,6 @@ Outcome checkRole(const QString& name, Action taken, const QString& action) {
                   QStringLiteral("a control that takes none"));
 }
 
-// Presses the keys in `window`, where its focus is, once the window is the active one.
-Outcome pressKeysIn(QWidget* window, const QString& windowName, const QString& keys) {
-  const QKeySequence sequence(keys, QKeySequence::PortableText);
-  if (sequence.isEmpty() || sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
-    return mismatch(QStringLiteral("a key combination such as \"Ctrl+N\""), quoted(keys));
-  }
-  if (window == nullptr || !window->isVisible()) {
-    return mismatch(QStringLiteral("window ") + windowName + QStringLiteral(" shown"),
-                    QStringLiteral("it hidden"));
-  }
-  if (!window->isActiveWindow()) {
-    window->activateWindow();
-    static_cast<void>(QTest::qWaitForWindowActive(window, kActivationWaitMs));
-  }
-  QWidget* focus = QApplication::focusWidget();
-  QWidget* target = focus != nullptr && focus->window() == window ? focus : window;
-  QTest::keySequence(target, sequence);
-  Scene::settle();
-  return std::nullopt;
-}
-
 }  // namespace
 
 Outcome click(Scene& scene, const Values& values) {
@@ -323,13 +302,24 @@ Outcome leave(Scene& scene, const Values& values) {
 }
 
 Outcome key(Scene& scene, const Values& values) {
-  const QString mainWindow = QStringLiteral("Form1");
-  return pressKeysIn(scene.window(mainWindow), mainWindow, textAt(values, 0));
-}
-
-Outcome keyIn(Scene& scene, const Values& values) {
-  const QString& name = textAt(values, 0);
-  return pressKeysIn(scene.window(name), name, textAt(values, 1));
+  const QString& keys = textAt(values, 0);
+  const QKeySequence sequence(keys, QKeySequence::PortableText);
+  if (sequence.isEmpty() || sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
+    return mismatch(QStringLiteral("a key combination such as \"Ctrl+N\""), quoted(keys));
+  }
+  QWidget* main = scene.window(QStringLiteral("Form1"));
+  if (!main->isVisible()) {
+    return mismatch(QStringLiteral("the main window shown"), QStringLiteral("it hidden"));
+  }
+  if (!main->isActiveWindow()) {
+    main->activateWindow();
+    static_cast<void>(QTest::qWaitForWindowActive(main, kActivationWaitMs));
+  }
+  QWidget* focus = QApplication::focusWidget();
+  QWidget* target = focus != nullptr && focus->window() == main ? focus : main;
+  QTest::keySequence(target, sequence);
+  Scene::settle();
+  return std::nullopt;
 }
 
 Outcome tab(Scene& scene, const Values& values) {

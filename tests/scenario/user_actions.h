@@ -12,7 +12,6 @@ Outcome erase(Scene& scene, const Values& values);
 Outcome focus(Scene& scene, const Values& values);
 Outcome leave(Scene& scene, const Values& values);
 Outcome key(Scene& scene, const Values& values);
-Outcome keyIn(Scene& scene, const Values& values);
 Outcome tab(Scene& scene, const Values& values);
 Outcome close(Scene& scene, const Values& values);
 Outcome wait(Scene& scene, const Values& values);
