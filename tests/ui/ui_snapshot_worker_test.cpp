@@ -28,7 +28,7 @@ class SnapshotWorkerTest : public QObject {
   static std::string largeConfig(std::string_view lastLine) {
     std::string text;
     for (int i = 0; i < 200000; ++i) {
-      text += R"(bind "k" "say line )" + std::to_string(i) + "\"\r\n";
+      text += "bind k echo_" + std::to_string(i) + "\r\n";
     }
     return text + std::string(lastLine);
   }
