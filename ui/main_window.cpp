@@ -72,6 +72,11 @@ MainWindow::MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl
     connect(pane, &QPlainTextEdit::textChanged, this, &MainWindow::scriptsChanged);
   }
   connectCommands();
+  connect(findChild<QAction*>(QStringLiteral("mnuwrap")), &QAction::toggled, this,
+          [this](bool wrap) {
+            autoexecPane_->setWrapLines(wrap);
+            configPane_->setWrapLines(wrap);
+          });
   // After the binding's own handling of the click, which inserts.
   connect(findChild<QPushButton*>(QStringLiteral("ins")), &QPushButton::clicked, this,
           &MainWindow::showInsertion);

@@ -377,6 +377,7 @@ struct MenuItem {
   std::string_view name;
   std::string_view caption;
   std::string_view shortcut{};
+  bool checkable = false;
 };
 
 // The File menu starts with the file commands; the other items follow them.
@@ -396,6 +397,7 @@ constexpr std::array kFileMenuEnd = {
 
 constexpr std::array kViewMenu = {
     MenuItem{.name = "mnufonts", .caption = "&Fonts"},
+    MenuItem{.name = "mnuwrap", .caption = "&Wrap Lines", .checkable = true},
     kSeparator,
     MenuItem{.name = "mnukeymap", .caption = "&Key Map", .shortcut = "Ctrl+K"},
     MenuItem{.name = "mnucheck", .caption = "C&heck Scripts"},
@@ -418,13 +420,14 @@ constexpr std::array kMenus = {
         .name = "mnuhelp", .caption = "&Help", .startsWithFileCommands = false, .items = kHelpMenu},
 };
 
-void addMenuItem(QMenu& menu, std::string_view name, std::string_view caption,
-                 std::string_view shortcut) {
+QAction* addMenuItem(QMenu& menu, std::string_view name, std::string_view caption,
+                     std::string_view shortcut) {
   QAction* action = menu.addAction(toQString(caption));
   action->setObjectName(toQString(name));
   if (!shortcut.empty()) {
     action->setShortcut(QKeySequence(toQString(shortcut)));
   }
+  return action;
 }
 
 void addFileCommands(QMenu& menu, std::span<const FileCommandEntry> commands) {
@@ -449,7 +452,7 @@ void buildMenus(QMainWindow& window, std::span<const FileCommandEntry> commands)
         menu->addSeparator();
         continue;
       }
-      addMenuItem(*menu, item.name, item.caption, item.shortcut);
+      addMenuItem(*menu, item.name, item.caption, item.shortcut)->setCheckable(item.checkable);
     }
   }
 }

@@ -368,6 +368,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(window().statusBar()->objectName(), QStringLiteral("status"));
   }
 
+  // View > Wrap Lines wraps the long lines of both panes, and unticked leaves them whole again.
+  void wrapLinesTurnsWrappingOnForBothPanes() {
+    auto* wrap = find<QAction>("mnuwrap");
+    QVERIFY(wrap->isCheckable());
+    QVERIFY(!wrap->isChecked());
+    const auto wrapModes = [this] {
+      return std::pair(find<QPlainTextEdit>("check")->lineWrapMode(),
+                       find<QPlainTextEdit>("check2")->lineWrapMode());
+    };
+    QCOMPARE(wrapModes(), std::pair(QPlainTextEdit::NoWrap, QPlainTextEdit::NoWrap));
+    wrap->trigger();
+    QCOMPARE(wrapModes(), std::pair(QPlainTextEdit::WidgetWidth, QPlainTextEdit::WidgetWidth));
+    wrap->trigger();
+    QCOMPARE(wrapModes(), std::pair(QPlainTextEdit::NoWrap, QPlainTextEdit::NoWrap));
+  }
+
   void panesShowAndTakeTheDocuments() {
     auto* pane = find<QPlainTextEdit>("check");
     clickControl(window(), pane);
