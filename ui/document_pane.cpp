@@ -131,10 +131,10 @@ void DocumentPane::keyPressEvent(QKeyEvent* event) {
   if (enter && event->modifiers().testFlag(Qt::ShiftModifier)) {
     QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
                     event->text(), event->isAutoRepeat(), static_cast<ushort>(event->count()));
-    QPlainTextEdit::keyPressEvent(&plain);
+    ScriptEdit::keyPressEvent(&plain);
     return;
   }
-  QPlainTextEdit::keyPressEvent(event);
+  ScriptEdit::keyPressEvent(event);
 }
 
 void DocumentPane::insertFromMimeData(const QMimeData* source) {

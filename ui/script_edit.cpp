@@ -1,5 +1,6 @@
 #include "ui/script_edit.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTextBlock>
 #include <algorithm>
@@ -12,6 +13,12 @@ const QColor kCurrentLine(0xE8, 0xF0, 0xFC);
 const QColor kMarginBackground(0xF0, 0xF0, 0xF0);
 const QColor kLineNumber(0x80, 0x80, 0x80);
 constexpr int kMarginPadding = 4;
+
+bool isRedoKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  return (event.key() == Qt::Key_Y && modifiers == Qt::ControlModifier) ||
+         (event.key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier));
+}
 
 QTextEdit::ExtraSelection lineBackground(const QTextCursor& cursor, const QColor& color) {
   QTextEdit::ExtraSelection selection;
@@ -84,6 +91,26 @@ void ScriptEdit::showSelections() {
   setExtraSelections(selections);
   // The margin shows the current line's number in the text's colour.
   lineNumbers_->update();
+}
+
+// Qt redoes on the keys of the platform's convention alone, on X11 Ctrl+Shift+Z without Ctrl+Y.
+void ScriptEdit::keyPressEvent(QKeyEvent* event) {
+  if (isRedoKey(*event)) {
+    redo();
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+// Both redo keys reach the editor, not a shortcut of the window.
+bool ScriptEdit::event(QEvent* event) {
+  const auto* key = dynamic_cast<const QKeyEvent*>(event);
+  if (key != nullptr && key->type() == QEvent::ShortcutOverride && isRedoKey(*key)) {
+    event->accept();
+    return true;
+  }
+  return QPlainTextEdit::event(event);
 }
 
 void ScriptEdit::changeTextOfLines(int lines, const std::function<void()>& change) {

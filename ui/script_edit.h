@@ -8,7 +8,8 @@ namespace vornix {
 
 // A plain text editor as a script wants it: each line numbered in a margin, the line of the
 // insertion point shown, and long lines left whole unless wrapping is asked for, so that line 60
-// of a script is the sixtieth line shown.
+// of a script is the sixtieth line shown. Ctrl+Y and Ctrl+Shift+Z both redo one step, whatever
+// the platform binds.
 class ScriptEdit : public QPlainTextEdit {
   Q_OBJECT
 
@@ -30,6 +31,8 @@ class ScriptEdit : public QPlainTextEdit {
   // their numbers first: a margin that grew afterwards would narrow the text and make the editor
   // lay out every line again, and keep a text layout for each.
   void changeTextOfLines(int lines, const std::function<void()>& change);
+  void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
 
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;

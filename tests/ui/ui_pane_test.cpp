@@ -234,6 +234,28 @@ class PaneTest : public QObject {
     QVERIFY(document_.text() == text);
   }
 
+  // Each of the two redo keys takes back one undone step, on any platform's key bindings.
+  void bothRedoKeysRedoOneStep_data() {
+    QTest::addColumn<QKeyCombination>("redo");
+    QTest::newRow("Ctrl+Y") << QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+    QTest::newRow("Ctrl+Shift+Z") << (Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
+  }
+
+  void bothRedoKeysRedoOneStep() {
+    QFETCH(QKeyCombination, redo);
+    load("");
+    QTest::keyClicks(pane_.get(), "one");
+    moveTo(0);
+    QTest::keyClicks(pane_.get(), "two");
+    QTest::keyClick(pane_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(pane_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(document_.text(), "");
+    QTest::keyClick(pane_.get(), redo.key(), redo.keyboardModifiers());
+    QCOMPARE(document_.text(), "one");
+    QTest::keyClick(pane_.get(), redo.key(), redo.keyboardModifiers());
+    QCOMPARE(document_.text(), "twoone");
+  }
+
   // Undo and redo of typing in a script of 16 MiB reach the document as the stretches they change.
   void undoAndRedoOfTypingInALargeScript() {
     constexpr int kLines = 760000;
