@@ -146,8 +146,12 @@ void MainWindow::noticeOutsideChanges() {
   noticing_ = false;
 }
 
+// The mark shows what the last insertion added to the text since the files were last read or
+// written; a file command starts afresh, even where it leaves the text as it was.
 void MainWindow::runFileCommand(FileCommand command) {
   binding_->run([this, command] { (session_.files().*command)(); });
+  autoexecPane_->clearInsertionMark();
+  configPane_->clearInsertionMark();
 }
 
 // The control's window becomes the active one too: a refusal may come from a tool window's click.

@@ -18,6 +18,7 @@
 
 #include "composer/messages.h"
 #include "support/field_text.h"
+#include "ui/document_pane.h"
 #include "ui/field_binding.h"
 #include "ui/how_to_use_window.h"
 #include "window_interaction.h"
@@ -366,6 +367,45 @@ class MainWindowTest : public QObject {
                                                         MessageIcon::Information)}));
     QCOMPARE(window().statusBar()->currentMessage(), QStringLiteral("F7: radio \"Go\""));
     QCOMPARE(window().statusBar()->objectName(), QStringLiteral("status"));
+  }
+
+  // The inserted lines stay marked until the file is saved, opened again or made new.
+  void theInsertionMarkEndsWithEveryFileCommand() {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("config.cfg")).toStdString();
+    auto* pane = find<DocumentPane>("check2");
+    const auto insertRadio = [this](const char* key) {
+      clickControl(window(), find("Check5"));
+      chooseEntry(window(), find<QComboBox>("radio"), QStringLiteral("Go"));
+      chooseEntry(window(), find<QComboBox>("key3_select"), QLatin1String(key));
+      QVERIFY(started_->program->session().composer().leave("key3_select"));
+      clickControl(window(), find("ins"));
+      QCOMPARE(events(), (std::vector<Event>{messageEvent(std::string(messages::kRadioInserted),
+                                                          MessageIcon::Information)}));
+    };
+    insertRadio("F7");
+    QVERIFY(pane->hasInsertionMark());
+    interaction().answerFile(path);
+    find<QAction>("mnusave4")->trigger();
+    QVERIFY(!pane->hasInsertionMark());
+    events();
+
+    const std::string saved(started_->program->session().config().text());
+    insertRadio("F8");
+    QVERIFY(pane->hasInsertionMark());
+    interaction().answerPrompt(PromptAnswer::No);
+    interaction().answerFile(path);
+    find<QAction>("mnuopen2")->trigger();
+    QCOMPARE(started_->program->session().config().text(), saved);
+    QVERIFY(!pane->hasInsertionMark());
+    events();
+
+    insertRadio("F8");
+    QVERIFY(pane->hasInsertionMark());
+    interaction().answerPrompt(PromptAnswer::No);
+    find<QAction>("mnunewconfig")->trigger();
+    QVERIFY(!pane->hasInsertionMark());
+    events();
   }
 
   // View > Wrap Lines wraps the long lines of both panes, and unticked leaves them whole again.
