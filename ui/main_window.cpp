@@ -31,6 +31,7 @@
 #include "ui/tab_control.h"
 #include "ui/unknown_name.h"
 #include "ui/window_placement.h"
+#include "ui/window_title.h"
 
 namespace vornix {
 namespace {
@@ -86,6 +87,7 @@ MainWindow::MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl
   auto* insert = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
   connect(insert, &QShortcut::activated, this,
           [this] { findChild<QPushButton*>(QStringLiteral("ins"))->click(); });
+  scriptsChanged();
 }
 
 MainWindow::~MainWindow() = default;
@@ -270,6 +272,7 @@ void MainWindow::showScriptCheck() {
 }
 
 void MainWindow::scriptsChanged() {
+  setWindowTitle(mainWindowTitle(session_.autoexec(), session_.config()));
   if (keyMap_ != nullptr) {
     keyMap_->scriptsChanged();
   }

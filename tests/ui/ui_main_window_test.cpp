@@ -17,10 +17,12 @@
 #include <fstream>
 
 #include "composer/messages.h"
+#include "documents/script_document.h"
 #include "support/field_text.h"
 #include "ui/document_pane.h"
 #include "ui/field_binding.h"
 #include "ui/how_to_use_window.h"
+#include "ui/window_title.h"
 #include "window_interaction.h"
 
 namespace vornix::testing {
@@ -78,7 +80,8 @@ class MainWindowTest : public QObject {
   }
 
   void showsTheLayout() {
-    QCOMPARE(window().windowTitle(), QStringLiteral("Vornix - Beta v0.3"));
+    QCOMPARE(window().windowTitle(),
+             QStringLiteral("autoexec.cfg \u2014 config.cfg \u2014 Vornix"));
     QCOMPARE(window().centralWidget()->size(), QSize(468, 558));
     QCOMPARE(window().minimumSize(), window().maximumSize());
     QCOMPARE(tabs()->currentIndex(), 0);
@@ -405,6 +408,63 @@ class MainWindowTest : public QObject {
     interaction().answerPrompt(PromptAnswer::No);
     find<QAction>("mnunewconfig")->trigger();
     QVERIFY(!pane->hasInsertionMark());
+    events();
+  }
+
+  // The title names the file each script saves to, or the name its Save offers, and marks the
+  // scripts with unsaved changes.
+  void theTitleNamesBothFilesAndTheirChanges_data() {
+    QTest::addColumn<QString>("autoexecFile");
+    QTest::addColumn<bool>("autoexecChanged");
+    QTest::addColumn<QString>("configFile");
+    QTest::addColumn<bool>("configChanged");
+    QTest::addColumn<QString>("title");
+    const QString dash = QStringLiteral(" \u2014 ");
+    QTest::newRow("untitled") << "" << false << "" << false
+                              << "autoexec.cfg" + dash + "config.cfg" + dash + "Vornix";
+    QTest::newRow("autoexec changed")
+        << "" << true << "" << false << "autoexec.cfg*" + dash + "config.cfg" + dash + "Vornix";
+    QTest::newRow("files") << "/games/cstrike/my.cfg" << false << "/games/cstrike/cfg.cfg" << true
+                           << "my.cfg" + dash + "cfg.cfg*" + dash + "Vornix";
+  }
+
+  void theTitleNamesBothFilesAndTheirChanges() {
+    QFETCH(QString, autoexecFile);
+    QFETCH(bool, autoexecChanged);
+    QFETCH(QString, configFile);
+    QFETCH(bool, configChanged);
+    QFETCH(QString, title);
+    ScriptDocument autoexec("autoexec.cfg", "autoexec");
+    ScriptDocument config("config.cfg", "config");
+    const auto prepare = [](ScriptDocument& document, const QString& file, bool changed) {
+      document.setText("echo saved\r\n");
+      document.markSaved();
+      if (!file.isEmpty()) {
+        document.setPath(file.toStdString());
+        document.setCurrentFileName(file.toStdString());
+      }
+      if (changed) {
+        document.insert(0, "x");
+      }
+    };
+    prepare(autoexec, autoexecFile, autoexecChanged);
+    prepare(config, configFile, configChanged);
+    QCOMPARE(mainWindowTitle(autoexec, config), title);
+  }
+
+  // The title follows typing, saving and the file commands at once.
+  void theTitleFollowsTheScripts() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("mine.cfg"));
+    auto* pane = find<QPlainTextEdit>("check");
+    clickControl(window(), pane);
+    QTest::keyClicks(pane, "x");
+    QVERIFY(window().windowTitle().startsWith(QStringLiteral("autoexec.cfg* ")));
+    interaction().answerFile(path.toStdString());
+    find<QAction>("mnusave3")->trigger();
+    QVERIFY(window().windowTitle().startsWith(QStringLiteral("mine.cfg \u2014 config.cfg ")));
+    QTest::keyClick(pane, Qt::Key_Backspace);
+    QVERIFY(window().windowTitle().startsWith(QStringLiteral("mine.cfg* ")));
     events();
   }
 
