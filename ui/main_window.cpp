@@ -20,6 +20,7 @@
 #include "ui/document_pane.h"
 #include "ui/field_binding.h"
 #include "ui/file_command_table.h"
+#include "ui/find_bar.h"
 #include "ui/how_to_use_window.h"
 #include "ui/key_map_window.h"
 #include "ui/keyboard.h"
@@ -73,6 +74,7 @@ MainWindow::MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl
     connect(pane, &QPlainTextEdit::textChanged, this, &MainWindow::scriptsChanged);
   }
   connectCommands();
+  new FindBar(*this, *autoexecPane_, *configPane_);
   connect(findChild<QAction*>(QStringLiteral("mnuwrap")), &QAction::toggled, this,
           [this](bool wrap) {
             autoexecPane_->setWrapLines(wrap);

@@ -395,6 +395,12 @@ constexpr std::array kFileMenuEnd = {
     MenuItem{.name = "mnuexit", .caption = "E&xit"},
 };
 
+constexpr std::array kEditMenu = {
+    MenuItem{.name = "mnufind", .caption = "&Find...", .shortcut = "Ctrl+F"},
+    MenuItem{.name = "mnufindnext", .caption = "Find &Next", .shortcut = "F3"},
+    MenuItem{.name = "mnufindprevious", .caption = "Find &Previous", .shortcut = "Shift+F3"},
+};
+
 constexpr std::array kViewMenu = {
     MenuItem{.name = "mnufonts", .caption = "&Fonts"},
     MenuItem{.name = "mnuwrap", .caption = "&Wrap Lines", .checkable = true},
@@ -414,6 +420,8 @@ constexpr std::array kMenus = {
              .caption = "&File",
              .startsWithFileCommands = true,
              .items = kFileMenuEnd},
+    MenuSpec{
+        .name = "mnuedit", .caption = "&Edit", .startsWithFileCommands = false, .items = kEditMenu},
     MenuSpec{
         .name = "mnuview", .caption = "&View", .startsWithFileCommands = false, .items = kViewMenu},
     MenuSpec{

@@ -82,6 +82,7 @@ std::span<const CommandSpec> commands() {
       {"expect-file", {A::Text, A::Text}, Phase::Check, checks::file},
       {"expect-no-file", {A::Text}, Phase::Check, checks::noFile},
       {"expect-running", {A::Truth}, Phase::Check, checks::running},
+      {"expect-selection", {A::Pane, A::Count, A::Text}, Phase::Check, checks::selection},
       {"expect-font", {A::Pane, A::Font}, Phase::Check, checks::font},
   };
   return kCommands;

@@ -12,7 +12,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -77,6 +80,9 @@ std::optional<QString> shownText(const Control& control) {
   }
   if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
     return list->currentItem() != nullptr ? list->currentItem()->text() : QString();
+  }
+  if (const auto* status = qobject_cast<const QStatusBar*>(widget)) {
+    return status->currentMessage();
   }
   if (widget->isWindow()) {
     return widget->windowTitle();
@@ -332,6 +338,26 @@ Outcome running(Scene& scene, const Values& values) {
   }
   return mismatch(QStringLiteral("the program running ") + yesNo(truthAt(values, 0)),
                   QStringLiteral("running ") + yesNo(actual));
+}
+
+// The selection's text as the pane shows it, one '\n' per line break, and the line it starts on.
+Outcome selection(Scene& scene, const Values& values) {
+  const QString& name = textAt(values, 0);
+  const auto control = findControl(scene, name);
+  const auto* pane = control ? qobject_cast<const QPlainTextEdit*>(control->widget) : nullptr;
+  if (pane == nullptr) {
+    return noControl(name);
+  }
+  const QTextCursor cursor = pane->textCursor();
+  const QString selected = cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+  const std::int64_t line = pane->document()->findBlock(cursor.selectionStart()).blockNumber() + 1;
+  const QString expected =
+      QStringLiteral("%1 on line %2").arg(quoted(textAt(values, 2))).arg(countAt(values, 1));
+  const QString actual = QStringLiteral("%1 on line %2").arg(quoted(selected)).arg(line);
+  if (expected == actual) {
+    return std::nullopt;
+  }
+  return mismatch(QStringLiteral("the selection in ") + name + QLatin1Char(' ') + expected, actual);
 }
 
 Outcome font(Scene& scene, const Values& values) {

@@ -19,6 +19,7 @@ Outcome changed(Scene& scene, const Values& values);
 Outcome file(Scene& scene, const Values& values);
 Outcome noFile(Scene& scene, const Values& values);
 Outcome running(Scene& scene, const Values& values);
+Outcome selection(Scene& scene, const Values& values);
 Outcome font(Scene& scene, const Values& values);
 
 }  // namespace vornix::scenario::checks

@@ -468,6 +468,27 @@ class MainWindowTest : public QObject {
     events();
   }
 
+  // Ctrl+F shows the bar with the text to find, Enter there finds the next place in the pane in
+  // front, and Escape hides the bar and gives that pane the focus again.
+  void theFindBarOpensFindsAndCloses() {
+    auto* pane = find<QPlainTextEdit>("check2");
+    clickControl(window(), pane);
+    QTest::keyClicks(pane, "bind a x");
+    auto* bar = find("findbar");
+    QVERIFY(!bar->isVisible());
+    QTest::keyClick(pane, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(bar->isVisible());
+    auto* text = find<QLineEdit>("findtext");
+    QCOMPARE(QApplication::focusWidget(), text);
+    QTest::keyClicks(text, "A");
+    QTest::keyClick(text, Qt::Key_Return);
+    QCOMPARE(pane->textCursor().selectionStart(), 5);
+    QCOMPARE(pane->textCursor().selectedText(), QStringLiteral("a"));
+    QTest::keyClick(text, Qt::Key_Escape);
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(QApplication::focusWidget(), pane);
+  }
+
   // View > Wrap Lines wraps the long lines of both panes, and unticked leaves them whole again.
   void wrapLinesTurnsWrappingOnForBothPanes() {
     auto* wrap = find<QAction>("mnuwrap");
