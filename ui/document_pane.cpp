@@ -22,7 +22,7 @@ bool joinsLineBreak(char last, char next) {
 
 }  // namespace
 
-DocumentPane::DocumentPane(QWidget* parent) : QPlainTextEdit(parent) {
+DocumentPane::DocumentPane(QWidget* parent) : ScriptEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // Tab moves on to the next control, so the keyboard can leave the pane; scripts need no tabs.
   setTabChangesFocus(true);
@@ -75,47 +75,50 @@ bool DocumentPane::showLastInsertion() {
   units_ = QPlainTextEdit::document()->characterCount() - 1;
   knownLine_ = 0;
   knownStart_ = 0;
-  markInserted(position, cursor.position());
+  markInserted(position, cursor.position(), inserted.front() == '\r' || inserted.front() == '\n');
   return true;
 }
 
-// A background, not a selection: typing over the lines must not replace them.
-void DocumentPane::markInserted(int from, int to) {
-  QTextEdit::ExtraSelection mark;
-  mark.format.setBackground(QColor(0xFF, 0xF1, 0xA8));
-  mark.format.setProperty(QTextFormat::FullWidthSelection, true);
-  mark.cursor = QTextCursor(QPlainTextEdit::document());
-  mark.cursor.setPosition(from);
-  mark.cursor.setPosition(to, QTextCursor::KeepAnchor);
-  setExtraSelections({mark});
-  QTextCursor shown(QPlainTextEdit::document());
+// The lines that hold inserted text, and no more: a line break inserted at the end of a line
+// starts the first inserted line after it, and one inserted before a line ends the last inserted
+// line before it. The insertion point goes to the first of them, and all of them are shown.
+void DocumentPane::markInserted(int from, int to, bool startsWithBreak) {
+  const QTextDocument* text = QPlainTextEdit::document();
+  QTextBlock first = text->findBlock(from);
+  if (startsWithBreak && from != first.position()) {
+    first = first.next();
+  }
+  QTextBlock last = text->findBlock(to);
+  if (to == last.position() && to > from) {
+    last = last.previous();
+  }
+  markLines(first.blockNumber(), last.blockNumber());
+  QTextCursor shown(first);
   shown.setPosition(to);
   setTextCursor(shown);
   ensureCursorVisible();
-  shown.setPosition(from);
+  shown.setPosition(first.position());
   setTextCursor(shown);
   ensureCursorVisible();
-}
-
-bool DocumentPane::hasInsertionMark() const {
-  return !extraSelections().isEmpty();
 }
 
 // setPlainText forgets the pane's undo steps; a change the user may want back replaces the text as
 // one step of them instead.
 void DocumentPane::reload() {
-  setExtraSelections({});
+  clearMarkedLines();
   reloading_ = true;
   const QString text = pane_text::fromDocument(document_->text());
-  if (shownRevision_ && document_->lastChangeUndoable()) {
-    QTextCursor cursor(QPlainTextEdit::document());
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.insertText(text);
-    cursor.endEditBlock();
-  } else {
-    setPlainText(text);
-  }
+  changeTextOfLines(static_cast<int>(text.count(u'\n')) + 1, [this, &text] {
+    if (shownRevision_ && document_->lastChangeUndoable()) {
+      QTextCursor cursor(QPlainTextEdit::document());
+      cursor.beginEditBlock();
+      cursor.select(QTextCursor::Document);
+      cursor.insertText(text);
+      cursor.endEditBlock();
+    } else {
+      setPlainText(text);
+    }
+  });
   reloading_ = false;
   shownRevision_ = document_->revision();
   units_ = QPlainTextEdit::document()->characterCount() - 1;
@@ -128,10 +131,10 @@ void DocumentPane::keyPressEvent(QKeyEvent* event) {
   if (enter && event->modifiers().testFlag(Qt::ShiftModifier)) {
     QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
                     event->text(), event->isAutoRepeat(), static_cast<ushort>(event->count()));
-    QPlainTextEdit::keyPressEvent(&plain);
+    ScriptEdit::keyPressEvent(&plain);
     return;
   }
-  QPlainTextEdit::keyPressEvent(event);
+  ScriptEdit::keyPressEvent(event);
 }
 
 void DocumentPane::insertFromMimeData(const QMimeData* source) {
@@ -150,7 +153,7 @@ void DocumentPane::takeChange(int position, int removed, int added) {
   if (reloading_ || document_ == nullptr) {
     return;
   }
-  setExtraSelections({});
+  clearMarkedLines();
   if (!takeChangeAsStretch(position, removed, added)) {
     takeWholeText();
   }

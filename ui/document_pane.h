@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QPlainTextEdit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+
+#include "ui/script_edit.h"
 
 namespace vornix {
 
@@ -12,7 +13,7 @@ class ScriptDocument;
 // The visible text of a script document. What the user types reaches the document at once, as the
 // stretch that changed; after the program changed the document, the pane takes just the lines it
 // inserted at the top or the end, and the whole text anew after any other change.
-class DocumentPane : public QPlainTextEdit {
+class DocumentPane : public ScriptEdit {
   Q_OBJECT
 
  public:
@@ -21,8 +22,10 @@ class DocumentPane : public QPlainTextEdit {
   void attach(ScriptDocument& document);
   // Shows the document's text anew if the program changed it since the pane last showed it.
   void reloadIfChanged();
-  // Whether the lines of the program's last insertion are marked: until the next edit.
-  [[nodiscard]] bool hasInsertionMark() const;
+  // Whether the lines of the program's last insertion are marked: until the next edit, or until
+  // the window says the mark is over (a save, a file opened).
+  [[nodiscard]] bool hasInsertionMark() const { return hasMarkedLines(); }
+  void clearInsertionMark() { clearMarkedLines(); }
   // Selects the document's bytes [from, to) and scrolls them into view.
   void selectBytes(std::size_t from, std::size_t to);
 
@@ -34,7 +37,7 @@ class DocumentPane : public QPlainTextEdit {
  private:
   void reload();
   bool showLastInsertion();
-  void markInserted(int from, int to);
+  void markInserted(int from, int to, bool startsWithBreak);
   void takeChange(int position, int removed, int added);
   bool takeChangeAsStretch(int position, int removed, int added);
   void takeWholeText();

@@ -20,6 +20,7 @@
 #include "ui/document_pane.h"
 #include "ui/field_binding.h"
 #include "ui/file_command_table.h"
+#include "ui/find_bar.h"
 #include "ui/how_to_use_window.h"
 #include "ui/key_map_window.h"
 #include "ui/keyboard.h"
@@ -31,6 +32,7 @@
 #include "ui/tab_control.h"
 #include "ui/unknown_name.h"
 #include "ui/window_placement.h"
+#include "ui/window_title.h"
 
 namespace vornix {
 namespace {
@@ -72,6 +74,12 @@ MainWindow::MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl
     connect(pane, &QPlainTextEdit::textChanged, this, &MainWindow::scriptsChanged);
   }
   connectCommands();
+  new FindBar(*this, *autoexecPane_, *configPane_);
+  connect(findChild<QAction*>(QStringLiteral("mnuwrap")), &QAction::toggled, this,
+          [this](bool wrap) {
+            autoexecPane_->setWrapLines(wrap);
+            configPane_->setWrapLines(wrap);
+          });
   // After the binding's own handling of the click, which inserts.
   connect(findChild<QPushButton*>(QStringLiteral("ins")), &QPushButton::clicked, this,
           &MainWindow::showInsertion);
@@ -81,6 +89,7 @@ MainWindow::MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl
   auto* insert = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
   connect(insert, &QShortcut::activated, this,
           [this] { findChild<QPushButton*>(QStringLiteral("ins"))->click(); });
+  scriptsChanged();
 }
 
 MainWindow::~MainWindow() = default;
@@ -141,8 +150,12 @@ void MainWindow::noticeOutsideChanges() {
   noticing_ = false;
 }
 
+// The mark shows what the last insertion added to the text since the files were last read or
+// written; a file command starts afresh, even where it leaves the text as it was.
 void MainWindow::runFileCommand(FileCommand command) {
   binding_->run([this, command] { (session_.files().*command)(); });
+  autoexecPane_->clearInsertionMark();
+  configPane_->clearInsertionMark();
 }
 
 // The control's window becomes the active one too: a refusal may come from a tool window's click.
@@ -264,6 +277,7 @@ void MainWindow::showScriptCheck() {
 }
 
 void MainWindow::scriptsChanged() {
+  setWindowTitle(mainWindowTitle(session_.autoexec(), session_.config()));
   if (keyMap_ != nullptr) {
     keyMap_->scriptsChanged();
   }

@@ -378,6 +378,7 @@ struct MenuItem {
   std::string_view name;
   std::string_view caption;
   std::string_view shortcut{};
+  bool checkable = false;
 };
 
 // The File menu starts with the file commands; the other items follow them.
@@ -395,8 +396,15 @@ constexpr std::array kFileMenuEnd = {
     MenuItem{.name = "mnuexit", .caption = "E&xit"},
 };
 
+constexpr std::array kEditMenu = {
+    MenuItem{.name = "mnufind", .caption = "&Find...", .shortcut = "Ctrl+F"},
+    MenuItem{.name = "mnufindnext", .caption = "Find &Next", .shortcut = "F3"},
+    MenuItem{.name = "mnufindprevious", .caption = "Find &Previous", .shortcut = "Shift+F3"},
+};
+
 constexpr std::array kViewMenu = {
     MenuItem{.name = "mnufonts", .caption = "&Fonts"},
+    MenuItem{.name = "mnuwrap", .caption = "&Wrap Lines", .checkable = true},
     kSeparator,
     MenuItem{.name = "mnukeymap", .caption = "&Key Map", .shortcut = "Ctrl+K"},
     MenuItem{.name = "mnucheck", .caption = "C&heck Scripts"},
@@ -414,18 +422,21 @@ constexpr std::array kMenus = {
              .startsWithFileCommands = true,
              .items = kFileMenuEnd},
     MenuSpec{
+        .name = "mnuedit", .caption = "&Edit", .startsWithFileCommands = false, .items = kEditMenu},
+    MenuSpec{
         .name = "mnuview", .caption = "&View", .startsWithFileCommands = false, .items = kViewMenu},
     MenuSpec{
         .name = "mnuhelp", .caption = "&Help", .startsWithFileCommands = false, .items = kHelpMenu},
 };
 
-void addMenuItem(QMenu& menu, std::string_view name, std::string_view caption,
-                 std::string_view shortcut) {
+QAction* addMenuItem(QMenu& menu, std::string_view name, std::string_view caption,
+                     std::string_view shortcut) {
   QAction* action = menu.addAction(toQString(caption));
   action->setObjectName(toQString(name));
   if (!shortcut.empty()) {
     action->setShortcut(QKeySequence(toQString(shortcut)));
   }
+  return action;
 }
 
 void addFileCommands(QMenu& menu, std::span<const FileCommandEntry> commands) {
@@ -450,7 +461,7 @@ void buildMenus(QMainWindow& window, std::span<const FileCommandEntry> commands)
         menu->addSeparator();
         continue;
       }
-      addMenuItem(*menu, item.name, item.caption, item.shortcut);
+      addMenuItem(*menu, item.name, item.caption, item.shortcut)->setCheckable(item.checkable);
     }
   }
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <cmath>
@@ -80,6 +81,9 @@ std::optional<QString> shownText(const Control& control) {
   }
   if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
     return list->currentItem() != nullptr ? list->currentItem()->text() : QString();
+  }
+  if (const auto* status = qobject_cast<const QStatusBar*>(widget)) {
+    return status->currentMessage();
   }
   if (widget->isWindow()) {
     return widget->windowTitle();

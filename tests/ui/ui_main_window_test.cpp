@@ -17,9 +17,12 @@
 #include <fstream>
 
 #include "composer/messages.h"
+#include "documents/script_document.h"
 #include "support/field_text.h"
+#include "ui/document_pane.h"
 #include "ui/field_binding.h"
 #include "ui/how_to_use_window.h"
+#include "ui/window_title.h"
 #include "window_interaction.h"
 
 namespace vornix::testing {
@@ -77,7 +80,8 @@ class MainWindowTest : public QObject {
   }
 
   void showsTheLayout() {
-    QCOMPARE(window().windowTitle(), QStringLiteral("Vornix - Beta v0.3"));
+    QCOMPARE(window().windowTitle(),
+             QStringLiteral("autoexec.cfg \u2014 config.cfg \u2014 Vornix"));
     QCOMPARE(window().centralWidget()->size(), QSize(468, 558));
     QCOMPARE(window().minimumSize(), window().maximumSize());
     QCOMPARE(tabs()->currentIndex(), 0);
@@ -364,6 +368,139 @@ class MainWindowTest : public QObject {
                                                         MessageIcon::Information)}));
     QCOMPARE(window().statusBar()->currentMessage(), QStringLiteral("F7: radio \"Go\""));
     QCOMPARE(window().statusBar()->objectName(), QStringLiteral("status"));
+  }
+
+  // The inserted lines stay marked until the file is saved, opened again or made new.
+  void theInsertionMarkEndsWithEveryFileCommand() {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("config.cfg")).toStdString();
+    auto* pane = find<DocumentPane>("check2");
+    const auto insertRadio = [this](const char* key) {
+      clickControl(window(), find("Check5"));
+      chooseEntry(window(), find<QComboBox>("radio"), QStringLiteral("Go"));
+      chooseEntry(window(), find<QComboBox>("key3_select"), QLatin1String(key));
+      QVERIFY(started_->program->session().composer().leave("key3_select"));
+      clickControl(window(), find("ins"));
+      QCOMPARE(events(), (std::vector<Event>{messageEvent(std::string(messages::kRadioInserted),
+                                                          MessageIcon::Information)}));
+    };
+    insertRadio("F7");
+    QVERIFY(pane->hasInsertionMark());
+    interaction().answerFile(path);
+    find<QAction>("mnusave4")->trigger();
+    QVERIFY(!pane->hasInsertionMark());
+    events();
+
+    const std::string saved(started_->program->session().config().text());
+    insertRadio("F8");
+    QVERIFY(pane->hasInsertionMark());
+    interaction().answerPrompt(PromptAnswer::No);
+    interaction().answerFile(path);
+    find<QAction>("mnuopen2")->trigger();
+    QCOMPARE(started_->program->session().config().text(), saved);
+    QVERIFY(!pane->hasInsertionMark());
+    events();
+
+    insertRadio("F8");
+    QVERIFY(pane->hasInsertionMark());
+    interaction().answerPrompt(PromptAnswer::No);
+    find<QAction>("mnunewconfig")->trigger();
+    QVERIFY(!pane->hasInsertionMark());
+    events();
+  }
+
+  // The title names the file each script saves to, or the name its Save offers, and marks the
+  // scripts with unsaved changes.
+  void theTitleNamesBothFilesAndTheirChanges_data() {
+    QTest::addColumn<QString>("autoexecFile");
+    QTest::addColumn<bool>("autoexecChanged");
+    QTest::addColumn<QString>("configFile");
+    QTest::addColumn<bool>("configChanged");
+    QTest::addColumn<QString>("title");
+    const QString dash = QStringLiteral(" \u2014 ");
+    QTest::newRow("untitled") << "" << false << "" << false
+                              << "autoexec.cfg" + dash + "config.cfg" + dash + "Vornix";
+    QTest::newRow("autoexec changed")
+        << "" << true << "" << false << "autoexec.cfg*" + dash + "config.cfg" + dash + "Vornix";
+    QTest::newRow("files") << "/games/cstrike/my.cfg" << false << "/games/cstrike/cfg.cfg" << true
+                           << "my.cfg" + dash + "cfg.cfg*" + dash + "Vornix";
+  }
+
+  void theTitleNamesBothFilesAndTheirChanges() {
+    QFETCH(QString, autoexecFile);
+    QFETCH(bool, autoexecChanged);
+    QFETCH(QString, configFile);
+    QFETCH(bool, configChanged);
+    QFETCH(QString, title);
+    ScriptDocument autoexec("autoexec.cfg", "autoexec");
+    ScriptDocument config("config.cfg", "config");
+    const auto prepare = [](ScriptDocument& document, const QString& file, bool changed) {
+      document.setText("echo saved\r\n");
+      document.markSaved();
+      if (!file.isEmpty()) {
+        document.setPath(file.toStdString());
+        document.setCurrentFileName(file.toStdString());
+      }
+      if (changed) {
+        document.insert(0, "x");
+      }
+    };
+    prepare(autoexec, autoexecFile, autoexecChanged);
+    prepare(config, configFile, configChanged);
+    QCOMPARE(mainWindowTitle(autoexec, config), title);
+  }
+
+  // The title follows typing, saving and the file commands at once.
+  void theTitleFollowsTheScripts() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("mine.cfg"));
+    auto* pane = find<QPlainTextEdit>("check");
+    clickControl(window(), pane);
+    QTest::keyClicks(pane, "x");
+    QVERIFY(window().windowTitle().startsWith(QStringLiteral("autoexec.cfg* ")));
+    interaction().answerFile(path.toStdString());
+    find<QAction>("mnusave3")->trigger();
+    QVERIFY(window().windowTitle().startsWith(QStringLiteral("mine.cfg \u2014 config.cfg ")));
+    QTest::keyClick(pane, Qt::Key_Backspace);
+    QVERIFY(window().windowTitle().startsWith(QStringLiteral("mine.cfg* ")));
+    events();
+  }
+
+  // Ctrl+F shows the bar with the text to find, Enter there finds the next place in the pane in
+  // front, and Escape hides the bar and gives that pane the focus again.
+  void theFindBarOpensFindsAndCloses() {
+    auto* pane = find<QPlainTextEdit>("check2");
+    clickControl(window(), pane);
+    QTest::keyClicks(pane, "bind a x");
+    auto* bar = find("findbar");
+    QVERIFY(!bar->isVisible());
+    QTest::keyClick(pane, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(bar->isVisible());
+    auto* text = find<QLineEdit>("findtext");
+    QCOMPARE(QApplication::focusWidget(), text);
+    QTest::keyClicks(text, "A");
+    QTest::keyClick(text, Qt::Key_Return);
+    QCOMPARE(pane->textCursor().selectionStart(), 5);
+    QCOMPARE(pane->textCursor().selectedText(), QStringLiteral("a"));
+    QTest::keyClick(text, Qt::Key_Escape);
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(QApplication::focusWidget(), pane);
+  }
+
+  // View > Wrap Lines wraps the long lines of both panes, and unticked leaves them whole again.
+  void wrapLinesTurnsWrappingOnForBothPanes() {
+    auto* wrap = find<QAction>("mnuwrap");
+    QVERIFY(wrap->isCheckable());
+    QVERIFY(!wrap->isChecked());
+    const auto wrapModes = [this] {
+      return std::pair(find<QPlainTextEdit>("check")->lineWrapMode(),
+                       find<QPlainTextEdit>("check2")->lineWrapMode());
+    };
+    QCOMPARE(wrapModes(), std::pair(QPlainTextEdit::NoWrap, QPlainTextEdit::NoWrap));
+    wrap->trigger();
+    QCOMPARE(wrapModes(), std::pair(QPlainTextEdit::WidgetWidth, QPlainTextEdit::WidgetWidth));
+    wrap->trigger();
+    QCOMPARE(wrapModes(), std::pair(QPlainTextEdit::NoWrap, QPlainTextEdit::NoWrap));
   }
 
   void panesShowAndTakeTheDocuments() {

@@ -1,6 +1,7 @@
 // The document panes: what the user types reaches the document, stretch by stretch.
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -25,6 +26,12 @@ class PaneTest : public QObject {
     pane_->show();
     QVERIFY(QTest::qWaitForWindowExposed(pane_.get()));
   }
+  // The colour behind line `line` (counted from 0), right of the short lines the tests show.
+  QColor backgroundOf(int line) {
+    const QImage shot = pane_->viewport()->grab().toImage();
+    const QRect at = pane_->cursorRect(QTextCursor(pane_->document()->findBlockByNumber(line)));
+    return shot.pixelColor(shot.width() * 3 / 4, at.center().y());
+  }
   void moveTo(int position, int anchor = -1) {
     QTextCursor cursor = pane_->textCursor();
     cursor.setPosition(anchor < 0 ? position : anchor);
@@ -46,6 +53,37 @@ class PaneTest : public QObject {
     QCOMPARE(pane_text::lineStart(text, 0), std::size_t{0});
     QCOMPARE(pane_text::lineStart(text, 2), std::size_t{5});
     QCOMPARE(pane_text::lineStart(text, 3, 1, 3), std::size_t{7});
+  }
+
+  // The margin left of the text grows with the digits of the last line's number; the line of the
+  // insertion point has a background of its own.
+  void numbersTheLinesAndShowsTheCurrentOne() {
+    load("one\r\ntwo\r\nthree\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9");
+    const int narrow = pane_->lineNumberWidth();
+    QCOMPARE(pane_->viewport()->geometry().left(), pane_->contentsRect().left() + narrow);
+    moveTo(pane_->document()->characterCount() - 1);
+    QTest::keyClick(pane_.get(), Qt::Key_Return);
+    QCOMPARE(pane_->blockCount(), 10);
+    QVERIFY(pane_->lineNumberWidth() > narrow);
+    QCOMPARE(pane_->viewport()->geometry().left(),
+             pane_->contentsRect().left() + pane_->lineNumberWidth());
+
+    moveTo(pane_->document()->findBlockByNumber(1).position() + 1);
+    const QColor plain = backgroundOf(0);
+    QCOMPARE(backgroundOf(2), plain);
+    QVERIFY(backgroundOf(1) != plain);
+  }
+
+  // A long line stays one line of the pane until wrapping is asked for.
+  void wrapsLinesOnlyWhenAsked() {
+    load(std::string(400, 'w') + " " + std::string(400, 'x') + "\r\nshort");
+    const QTextBlock longLine = pane_->document()->firstBlock();
+    QCOMPARE(longLine.layout()->lineCount(), 1);
+    QVERIFY(pane_->horizontalScrollBar()->maximum() > 0);
+    pane_->setWrapLines(true);
+    QVERIFY(longLine.layout()->lineCount() > 2);
+    pane_->setWrapLines(false);
+    QCOMPARE(longLine.layout()->lineCount(), 1);
   }
 
   void typingChangesOnlyTheStretchTyped() {
@@ -128,8 +166,9 @@ class PaneTest : public QObject {
     }
   }
 
-  // The inserted lines are marked and shown until the next edit, and Ctrl+Z takes them out again
-  // as one step, before the typing that came before them.
+  // The inserted lines, and only they, are marked and shown until the next edit, with the
+  // insertion point at their start; Ctrl+Z takes them out again as one step, before the typing
+  // that came before them.
   void anInsertionIsMarkedShownAndUndoneAsOneStep() {
     load("echo a\r\n");
     moveTo(pane_->document()->characterCount() - 1);
@@ -137,8 +176,12 @@ class PaneTest : public QObject {
     document_.insert(document_.text().size(), "\r\nbind y");
     pane_->reloadIfChanged();
     QVERIFY(pane_->hasInsertionMark());
-    QCOMPARE(pane_->textCursor().position(), 8);
+    QCOMPARE(pane_->textCursor().position(), 9);
     QVERIFY(!pane_->textCursor().hasSelection());
+    const QColor plain = backgroundOf(0);
+    QCOMPARE(backgroundOf(1), plain);
+    const QColor marked = backgroundOf(2);
+    QVERIFY(marked != plain);
     QTest::keyClick(pane_.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(document_.text(), "echo a\r\nx");
     QVERIFY(!pane_->hasInsertionMark());
@@ -149,6 +192,9 @@ class PaneTest : public QObject {
     pane_->reloadIfChanged();
     QVERIFY(pane_->hasInsertionMark());
     QCOMPARE(pane_->textCursor().position(), 0);
+    QCOMPARE(backgroundOf(0), marked);
+    QCOMPARE(backgroundOf(1), marked);
+    QCOMPARE(backgroundOf(2), plain);
     QTest::keyClicks(pane_.get(), "k");
     QVERIFY(!pane_->hasInsertionMark());
     QCOMPARE(document_.text(), "kalias q \"w\" \r\n\r\necho a\r\n");
@@ -186,6 +232,28 @@ class PaneTest : public QObject {
     text.insert(at, "// ");
     text += "end";
     QVERIFY(document_.text() == text);
+  }
+
+  // Each of the two redo keys takes back one undone step, on any platform's key bindings.
+  void bothRedoKeysRedoOneStep_data() {
+    QTest::addColumn<QKeyCombination>("redo");
+    QTest::newRow("Ctrl+Y") << QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+    QTest::newRow("Ctrl+Shift+Z") << (Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
+  }
+
+  void bothRedoKeysRedoOneStep() {
+    QFETCH(QKeyCombination, redo);
+    load("");
+    QTest::keyClicks(pane_.get(), "one");
+    moveTo(0);
+    QTest::keyClicks(pane_.get(), "two");
+    QTest::keyClick(pane_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(pane_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(document_.text(), "");
+    QTest::keyClick(pane_.get(), redo.key(), redo.keyboardModifiers());
+    QCOMPARE(document_.text(), "one");
+    QTest::keyClick(pane_.get(), redo.key(), redo.keyboardModifiers());
+    QCOMPARE(document_.text(), "twoone");
   }
 
   // Undo and redo of typing in a script of 16 MiB reach the document as the stretches they change.
