@@ -1,13 +1,16 @@
 // The Key Map and Check Scripts windows: what they show of the scripts, and what a click does.
 #include <QAction>
 #include <QComboBox>
+#include <QCursor>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
@@ -59,7 +62,14 @@ class ToolWindowsTest : public QObject {
   }
 
  private slots:
-  void init() { started_ = std::make_unique<StartedProgram>(); }
+  void init() {
+    // On a real display the pointer is somewhere, and the Key Map describes the key under it: it
+    // waits in the screen's far corner, away from every window.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      QCursor::setPos(screen->geometry().bottomRight());
+    }
+    started_ = std::make_unique<StartedProgram>();
+  }
   void cleanup() {
     QVERIFY(started_->interaction.problems().empty());
     started_.reset();
