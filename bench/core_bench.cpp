@@ -13,6 +13,7 @@
 #include "game/script_check.h"
 #include "game/script_lines.h"
 #include "game/scripts_reading.h"
+#include "game/scripts_snapshot.h"
 #include "script_generator.h"
 #include "support/silent_interaction.h"
 #include "text/whole_word.h"
@@ -66,15 +67,14 @@ BENCHMARK_CAPTURE(inUse, everyBindRead,
     ->Arg(64)
     ->Unit(benchmark::kMillisecond);
 
-// What the Key Map and Check Scripts windows compute when the scripts rest after an edit: one
-// reading of both scripts, and each window's table from it. The windows wait a few times this
-// long after the last keystroke before they do it again.
+// What the Key Map and Check Scripts windows are shown from when the scripts rest after an edit:
+// the snapshot, with its copies of both scripts, one reading of them and each window's table,
+// made on a thread of its own.
 void toolWindowTables(benchmark::State& state) {
   const std::string& text = script(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
-    const vornix::console::ScriptsReading reading(text, text);
-    benchmark::DoNotOptimize(vornix::console::keyUses(reading));
-    benchmark::DoNotOptimize(vornix::console::checkScripts(reading));
+    const vornix::console::ScriptsSnapshot snapshot(text, text);
+    benchmark::DoNotOptimize(snapshot.findings().data());
   }
   state.SetBytesProcessed(2 * state.iterations() * static_cast<std::int64_t>(text.size()));
 }

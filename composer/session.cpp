@@ -8,16 +8,4 @@ Session::Session(Interaction& dialogs, ComposerFeedback& feedback)
     : composer_(autoexec_, config_, feedback),
       files_(autoexec_, config_, dialogs, {}, [] { return console::isGameRunning(); }) {}
 
-const console::ScriptsReading& Session::scriptsReading() const {
-  const std::uint64_t autoexecChanges = autoexec_.changes();
-  const std::uint64_t configChanges = config_.changes();
-  if (!reading_ || reading_->autoexecChanges != autoexecChanges ||
-      reading_->configChanges != configChanges) {
-    reading_.reset();
-    reading_.emplace(Reading{autoexecChanges, configChanges,
-                             console::ScriptsReading(autoexec_.text(), config_.text())});
-  }
-  return reading_->reading;
-}
-
 }  // namespace vornix

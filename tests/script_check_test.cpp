@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "composer/session.h"
+#include "documents/script_document.h"
 #include "game/key_uses.h"
-#include "support/silent_interaction.h"
 
 namespace vornix::console {
 namespace {
@@ -430,22 +429,21 @@ struct Change {
   void (*apply)(ScriptDocument& config);
 };
 
-class SharedReading : public ::testing::TestWithParam<Change> {};
+// The snapshot that the tool windows show knows it is out of date by the scripts' counts of
+// changes: every way of changing a script moves its count.
+class ChangeCount : public ::testing::TestWithParam<Change> {};
 
-TEST_P(SharedReading, IsReadAgainAfterEveryChangeOfAScript) {
-  vornix::testing::SilentInteraction interaction;
-  Session session(interaction, interaction);
-  session.autoexec().setText("alias a \"bind F5 x\"\n");
-  session.config().setText("bind F4 a\n");
-  ASSERT_TRUE(keyUses(session.scriptsReading()).contains("F4"));
-  GetParam().apply(session.config());
-  const auto uses = keyUses(session.scriptsReading());
-  EXPECT_TRUE(uses.contains("F6"));
-  EXPECT_TRUE(uses.contains("F5"));
+TEST_P(ChangeCount, MovesWithEveryChangeOfAScript) {
+  ScriptDocument config("config.cfg", "config");
+  config.setText("bind F4 a\n");
+  const std::uint64_t before = config.changes();
+  GetParam().apply(config);
+  EXPECT_NE(config.changes(), before);
+  EXPECT_TRUE(keyUses(ScriptsReading("", config.text())).contains("F6"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Changes, SharedReading,
+    Changes, ChangeCount,
     ::testing::Values(
         Change{"Typed", [](ScriptDocument& config) { config.edit(6, 1, "6"); }},
         Change{"PastedAsAWhole",

@@ -10,7 +10,6 @@
 #include <array>
 #include <cmath>
 
-#include "composer/session.h"
 #include "game/game_names.h"
 #include "game/key_play.h"
 #include "game/key_uses.h"
@@ -18,6 +17,7 @@
 #include "ui/idle_refresh.h"
 #include "ui/key_layout.h"
 #include "ui/keyboard.h"
+#include "ui/snapshot_worker.h"
 #include "ui/window_style.h"
 
 namespace vornix {
@@ -141,8 +141,8 @@ QWidget* legend(QWidget* parent) {
 
 }  // namespace
 
-KeyMapWindow::KeyMapWindow(const Session& session)
-    : QWidget(nullptr, Qt::Window), session_(session), board_(new Board(this)) {
+KeyMapWindow::KeyMapWindow(SnapshotWorker& snapshots)
+    : QWidget(nullptr, Qt::Window), snapshots_(snapshots), board_(new Board(this)) {
   setObjectName(QStringLiteral("keymap"));
   setWindowTitle(QStringLiteral("Key Map"));
   setWindowIcon(programIcon());
@@ -162,7 +162,13 @@ KeyMapWindow::KeyMapWindow(const Session& session)
   details_->setMinimumHeight(kDetailsLines * details_->fontMetrics().lineSpacing());
   layout->addWidget(details_);
   layout->addWidget(legend(this));
-  refresh_ = new IdleRefresh(*this, [this] { showUses(); });
+  connect(&snapshots_, &SnapshotWorker::ready, this,
+          [this](const std::shared_ptr<const console::ScriptsSnapshot>& snapshot) {
+            if (isVisible()) {
+              showUses(*snapshot);
+            }
+          });
+  refresh_ = new IdleRefresh(*this, [this] { showCurrent(); });
 }
 
 void KeyMapWindow::addKeys() {
@@ -208,9 +214,17 @@ void KeyMapWindow::scriptsChanged() {
   refresh_->schedule();
 }
 
-void KeyMapWindow::showUses() {
-  const auto uses = console::keyUses(session_.scriptsReading());
-  const console::AliasesInForce aliases(session_.scriptsReading());
+void KeyMapWindow::showCurrent() {
+  if (const auto snapshot = snapshots_.current()) {
+    showUses(*snapshot);
+  } else {
+    snapshots_.request();
+  }
+}
+
+void KeyMapWindow::showUses(const console::ScriptsSnapshot& snapshot) {
+  const auto& uses = snapshot.uses();
+  const console::AliasesInForce& aliases = snapshot.aliases();
   for (const Key& key : keys_) {
     const auto canonical = console::keyOf(key.name);
     const auto found = canonical ? uses.find(*canonical) : uses.end();

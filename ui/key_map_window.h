@@ -2,10 +2,12 @@
 
 #include <QWidget>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "game/scripts_snapshot.h"
 #include "ui/key_neighbour.h"
 
 class QLabel;
@@ -14,16 +16,17 @@ class QPushButton;
 namespace vornix {
 
 class IdleRefresh;
-class Session;
+class SnapshotWorker;
 
 // `keymap`: a drawn keyboard and mouse that shows, for every key of the game, whether and where
 // the two scripts bind it. A click on a key names it in the key selector in use. A window of its
-// own beside the main window: it neither stays above it nor goes down with it.
+// own beside the main window: it neither stays above it nor goes down with it. What the keys do
+// comes from a snapshot of the scripts made off the window's thread.
 class KeyMapWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit KeyMapWindow(const Session& session);
+  explicit KeyMapWindow(SnapshotWorker& snapshots);
 
   // The scripts changed: the map shows them anew once they rest.
   void scriptsChanged();
@@ -49,13 +52,14 @@ class KeyMapWindow : public QWidget {
 
   void addKeys();
   void placeKeys();
-  void showUses();
+  void showCurrent();
+  void showUses(const console::ScriptsSnapshot& snapshot);
   // What the key under the pointer does, or else the key with the focus.
   void showDetails();
   [[nodiscard]] std::optional<std::size_t> keyIndexOf(const QObject* object) const;
   bool moveFocus(std::size_t from, int qtKey);
 
-  const Session& session_;
+  SnapshotWorker& snapshots_;
   QWidget* board_;
   std::vector<Key> keys_;  // as key_layout::keys() lists them
   std::optional<std::size_t> hovered_;

@@ -29,6 +29,7 @@
 #include "ui/qt_text.h"
 #include "ui/script_check_window.h"
 #include "ui/script_file_watch.h"
+#include "ui/snapshot_worker.h"
 #include "ui/tab_control.h"
 #include "ui/unknown_name.h"
 #include "ui/window_placement.h"
@@ -58,6 +59,8 @@ MainWindow::MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl
   binding_ = new FieldBinding(session_.composer(), *this);
   // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
   fileWatch_ = new ScriptFileWatch(session_, this);
+  // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
+  snapshots_ = new SnapshotWorker(session_, this);
   connect(fileWatch_, &ScriptFileWatch::touched, this, &MainWindow::noticeOutsideChanges);
   connect(binding_, &FieldBinding::refreshed, this, [this] {
     autoexecPane_->reloadIfChanged();
@@ -244,12 +247,12 @@ void showBeside(QWidget& tool, const QWidget& main, bool first) {
 
 // A tool window belongs to its Qt parent, the main window, and deletes itself once closed; the
 // pointer only follows it, and lets go at the close so that the next showing creates it afresh.
-template <typename Window>
-bool createOnce(QPointer<Window>& window, const Session& session, QWidget* parent) {
+template <typename Window, typename Source>
+bool createOnce(QPointer<Window>& window, Source& source, QWidget* parent) {
   if (window != nullptr) {
     return false;
   }
-  window = new Window(session, parent);
+  window = new Window(source, parent);
   window->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(window, &Window::discarded, parent, [&window] { window.clear(); });
   return true;
@@ -260,7 +263,7 @@ bool createOnce(QPointer<Window>& window, const Session& session, QWidget* paren
 void MainWindow::showKeyMap() {
   const bool first = keyMap_ == nullptr;
   if (first) {
-    keyMap_ = std::make_unique<KeyMapWindow>(session_);
+    keyMap_ = std::make_unique<KeyMapWindow>(*snapshots_);
     connect(keyMap_.get(), &KeyMapWindow::keyClicked, this, &MainWindow::takeKeyFromMap);
     connect(keyMap_.get(), &KeyMapWindow::discarded, this,
             [this] { keyMap_.release()->deleteLater(); });
@@ -269,7 +272,7 @@ void MainWindow::showKeyMap() {
 }
 
 void MainWindow::showScriptCheck() {
-  const bool first = createOnce(scriptCheck_, session_, this);
+  const bool first = createOnce(scriptCheck_, *snapshots_, this);
   if (first) {
     connect(scriptCheck_, &ScriptCheckWindow::lineRequested, this, &MainWindow::showScriptLine);
   }

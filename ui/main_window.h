@@ -20,6 +20,7 @@ class HowToUseWindow;
 class KeyMapWindow;
 class ScriptCheckWindow;
 class ScriptFileWatch;
+class SnapshotWorker;
 class Session;
 class TabControl;
 
@@ -85,6 +86,7 @@ class MainWindow : public QMainWindow {
   TabControl* tabs_ = nullptr;
   FieldBinding* binding_ = nullptr;
   ScriptFileWatch* fileWatch_ = nullptr;
+  SnapshotWorker* snapshots_ = nullptr;
   // While a question about a changed file is open, a further change waits for its answer.
   bool noticing_ = false;
   bool touchedWhileNoticing_ = false;

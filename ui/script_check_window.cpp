@@ -2,19 +2,28 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QVBoxLayout>
 
-#include "composer/session.h"
+#include "ui/findings_model.h"
 #include "ui/idle_refresh.h"
 #include "ui/keyboard.h"
+#include "ui/snapshot_worker.h"
 
 namespace vornix {
+namespace {
 
-ScriptCheckWindow::ScriptCheckWindow(const Session& session, QWidget* parent)
+// Up to this many findings wrap to the window's width; beyond, each row keeps one line, its whole
+// text in its tool tip, since wrapping needs the height of every row laid out at once.
+constexpr std::size_t kWrappedFindingsAtMost = 2000;
+
+}  // namespace
+
+ScriptCheckWindow::ScriptCheckWindow(SnapshotWorker& snapshots, QWidget* parent)
     : QWidget(parent, Qt::Tool),
-      session_(session),
-      list_(new QListWidget(this)),
+      snapshots_(snapshots),
+      list_(new QListView(this)),
+      findings_(new FindingsModel(this)),
       summary_(new QLabel(this)) {
   setObjectName(QStringLiteral("scriptcheck"));
   setWindowTitle(QStringLiteral("Check Scripts"));
@@ -24,44 +33,57 @@ ScriptCheckWindow::ScriptCheckWindow(const Session& session, QWidget* parent)
   summary_->setObjectName(QStringLiteral("summary"));
   list_->setObjectName(QStringLiteral("findings"));
   list_->setAccessibleName(QStringLiteral("Findings"));
+  list_->setModel(findings_);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // A finding longer than the window is wide wraps, and wraps anew as the window is resized; only
   // a single word wider than the window leaves a scroll bar.
-  list_->setWordWrap(true);
   list_->setResizeMode(QListView::Adjust);
   summary_->setBuddy(list_);
   layout->addWidget(summary_);
   layout->addWidget(list_, 1);
-  connect(list_, &QListWidget::itemActivated, this,
-          [this](const QListWidgetItem* item) { activate(list_->row(item)); });
-  connect(list_, &QListWidget::itemClicked, this,
-          [this](const QListWidgetItem* item) { activate(list_->row(item)); });
-  refresh_ = new IdleRefresh(*this, [this] { showFindings(); });
+  connect(list_, &QListView::activated, this,
+          [this](const QModelIndex& index) { activate(index.row()); });
+  connect(list_, &QListView::clicked, this,
+          [this](const QModelIndex& index) { activate(index.row()); });
+  connect(&snapshots_, &SnapshotWorker::ready, this,
+          [this](const std::shared_ptr<const console::ScriptsSnapshot>& snapshot) {
+            if (isVisible()) {
+              showFindings(snapshot);
+            }
+          });
+  refresh_ = new IdleRefresh(*this, [this] { showCurrent(); });
 }
 
 void ScriptCheckWindow::scriptsChanged() {
+  list_->setEnabled(false);
   refresh_->schedule();
 }
 
-void ScriptCheckWindow::showFindings() {
-  const console::ScriptsReading& reading = session_.scriptsReading();
-  findings_ = console::checkScripts(reading);
-  list_->clear();
-  for (const console::Finding& finding : findings_) {
-    const std::string_view script = console::scriptName(finding.script);
-    list_->addItem(QString::fromUtf8(script.data(), static_cast<qsizetype>(script.size())) +
-                   QStringLiteral(" line ") + QString::number(finding.line) + QStringLiteral(": ") +
-                   QString::fromStdString(console::messageOf(finding, reading)));
+void ScriptCheckWindow::showCurrent() {
+  if (auto snapshot = snapshots_.current()) {
+    showFindings(std::move(snapshot));
+  } else {
+    list_->setEnabled(false);
+    snapshots_.request();
   }
-  summary_->setText(findings_.empty()       ? QStringLiteral("Nothing found: the game reads both "
-                                                                   "scripts as they look.")
-                    : findings_.size() == 1 ? QStringLiteral("1 finding:")
-                                            : QStringLiteral("%1 findings:").arg(findings_.size()));
+}
+
+void ScriptCheckWindow::showFindings(std::shared_ptr<const console::ScriptsSnapshot> snapshot) {
+  const std::size_t count = snapshot->findings().size();
+  const bool wraps = count <= kWrappedFindingsAtMost;
+  list_->setWordWrap(wraps);
+  list_->setUniformItemSizes(!wraps);
+  findings_->show(std::move(snapshot));
+  list_->setEnabled(true);
+  summary_->setText(count == 0   ? QStringLiteral("Nothing found: the game reads both "
+                                                    "scripts as they look.")
+                    : count == 1 ? QStringLiteral("1 finding:")
+                                 : QStringLiteral("%1 findings:").arg(count));
 }
 
 void ScriptCheckWindow::activate(int row) {
-  if (row >= 0 && static_cast<std::size_t>(row) < findings_.size()) {
-    const console::Finding& finding = findings_[static_cast<std::size_t>(row)];
-    emit lineRequested(finding.script, static_cast<int>(finding.line));
+  if (const console::Finding* finding = findings_->findingAt(row)) {
+    emit lineRequested(finding->script, static_cast<int>(finding->line));
   }
 }
 

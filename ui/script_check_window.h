@@ -1,25 +1,28 @@
 #pragma once
 
 #include <QWidget>
-#include <vector>
+#include <memory>
 
-#include "game/script_check.h"
+#include "game/scripts_snapshot.h"
 
 class QLabel;
-class QListWidget;
+class QListView;
 
 namespace vornix {
 
+class FindingsModel;
 class IdleRefresh;
-class Session;
+class SnapshotWorker;
 
 // `scriptcheck`: every line of the two scripts that the game reads differently from what it looks
-// like. Activating a finding shows its line in its pane.
+// like. Activating a finding shows its line in its pane. The findings come from a snapshot made
+// off the window's thread; while the scripts have changed since, the list stays greyed and takes
+// no click, so that it never leads to a line of another text.
 class ScriptCheckWindow : public QWidget {
   Q_OBJECT
 
  public:
-  ScriptCheckWindow(const Session& session, QWidget* parent);
+  ScriptCheckWindow(SnapshotWorker& snapshots, QWidget* parent);
 
   // The scripts changed: the list shows them anew once they rest.
   void scriptsChanged();
@@ -33,13 +36,14 @@ class ScriptCheckWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void showFindings();
+  void showCurrent();
+  void showFindings(std::shared_ptr<const console::ScriptsSnapshot> snapshot);
   void activate(int row);
 
-  const Session& session_;
-  QListWidget* list_;
+  SnapshotWorker& snapshots_;
+  QListView* list_;
+  FindingsModel* findings_;
   QLabel* summary_;
-  std::vector<console::Finding> findings_;  // for their lines: the reading may be gone
   IdleRefresh* refresh_ = nullptr;
 };
 

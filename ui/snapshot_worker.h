@@ -33,6 +33,8 @@ class SnapshotWorker : public QObject {
   void request();
   // The newest snapshot handed on, if it still shows the scripts as they are.
   [[nodiscard]] std::shared_ptr<const console::ScriptsSnapshot> current() const;
+  // A snapshot is being made, or made and not yet handed on.
+  [[nodiscard]] bool busy() const { return running_ != nullptr; }
 
  signals:
   void ready(std::shared_ptr<const console::ScriptsSnapshot> snapshot);

@@ -14,6 +14,7 @@
 #include "ui/main_window.h"
 #include "ui/program.h"
 #include "ui/script_check_window.h"
+#include "ui/snapshot_worker.h"
 #include "ui/splash_window.h"
 
 namespace vornix::scenario {
@@ -21,6 +22,8 @@ namespace {
 
 constexpr int kStartupMs = 3000;
 constexpr int kActivationWaitMs = 1000;
+// Generous: a loaded machine may take a while to read a script on another thread.
+constexpr int kBackgroundWorkWaitMs = 20000;
 
 struct WindowEntry {
   const char* name;
@@ -92,6 +95,13 @@ void Scene::settle() {
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
+  // What the program works out on a thread of its own is shown before the user looks again.
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    for (const SnapshotWorker* worker : window->findChildren<SnapshotWorker*>()) {
+      static_cast<void>(
+          QTest::qWaitFor([worker] { return !worker->busy(); }, kBackgroundWorkWaitMs));
+    }
+  }
 }
 
 }  // namespace vornix::scenario

@@ -10,7 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -79,8 +79,8 @@ std::optional<QString> shownText(const Control& control) {
   if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) {
     return frame->title();
   }
-  if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
-    return list->currentItem() != nullptr ? list->currentItem()->text() : QString();
+  if (const auto* list = qobject_cast<const QListView*>(widget)) {
+    return list->currentIndex().data().toString();
   }
   if (const auto* status = qobject_cast<const QStatusBar*>(widget)) {
     return status->currentMessage();
@@ -171,9 +171,10 @@ std::optional<QStringList> listOf(const Control& control) {
     }
     return items;
   }
-  if (const auto* list = qobject_cast<const QListWidget*>(control.widget)) {
-    for (int i = 0; i < list->count(); ++i) {
-      items.append(list->item(i)->text());
+  if (const auto* list = qobject_cast<const QListView*>(control.widget)) {
+    const QAbstractItemModel& model = *list->model();
+    for (int row = 0; row < model.rowCount(list->rootIndex()); ++row) {
+      items.append(model.index(row, 0, list->rootIndex()).data().toString());
     }
     return items;
   }
@@ -236,14 +237,14 @@ Outcome chosen(Scene& scene, const Values& values) {
   if (!control) {
     return noControl(name);
   }
-  const auto* list = qobject_cast<const QListWidget*>(control->widget);
+  const auto* list = qobject_cast<const QListView*>(control->widget);
   if (list == nullptr) {
     return mismatch(name + QStringLiteral(" to be a list box"),
                     QStringLiteral("another kind of control"));
   }
-  const auto selected = list->selectedItems();
+  const QModelIndexList selected = list->selectionModel()->selectedIndexes();
   const QString actual =
-      selected.isEmpty() ? QStringLiteral("none") : quoted(selected.first()->text());
+      selected.isEmpty() ? QStringLiteral("none") : quoted(selected.first().data().toString());
   const std::optional<QString>& wanted = optionalTextAt(values, 1);
   const QString expected = wanted ? quoted(*wanted) : QStringLiteral("none");
   if (actual == expected) {

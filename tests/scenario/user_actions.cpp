@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -159,18 +159,20 @@ Outcome chooseInDropDown(QComboBox* combo, const QString& name, const QString& e
   return std::nullopt;
 }
 
-Outcome chooseInList(QListWidget* list, const QString& name, const QString& entry) {
-  const auto items = list->findItems(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (items.isEmpty()) {
-    return mismatch(
-        QStringLiteral("an entry ") + quoted(entry) + QStringLiteral(" in the list of ") + name,
-        QStringLiteral("none"));
+Outcome chooseInList(QListView* list, const QString& name, const QString& entry) {
+  const QAbstractItemModel& model = *list->model();
+  for (int row = 0; row < model.rowCount(list->rootIndex()); ++row) {
+    const QModelIndex index = model.index(row, 0, list->rootIndex());
+    if (index.data().toString() == entry) {
+      list->scrollTo(index);
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+      Scene::settle();
+      return std::nullopt;
+    }
   }
-  list->scrollToItem(items.first());
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                    list->visualItemRect(items.first()).center());
-  Scene::settle();
-  return std::nullopt;
+  return mismatch(
+      QStringLiteral("an entry ") + quoted(entry) + QStringLiteral(" in the list of ") + name,
+      QStringLiteral("none"));
 }
 
 // The main window's fields say what the user can do with each: an action that a field's role does
@@ -216,7 +218,7 @@ Outcome choose(Scene& scene, const Values& values) {
   if (auto* combo = qobject_cast<QComboBox*>(usable.control->widget)) {
     return chooseInDropDown(combo, name, textAt(values, 1));
   }
-  if (auto* list = qobject_cast<QListWidget*>(usable.control->widget)) {
+  if (auto* list = qobject_cast<QListView*>(usable.control->widget)) {
     return chooseInList(list, name, textAt(values, 1));
   }
   return mismatch(name + QStringLiteral(" to be a selector or a list box"),

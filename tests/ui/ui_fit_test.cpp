@@ -309,8 +309,8 @@ class FitTest : public QObject {
     started_->find<QAction>("mnucheck")->trigger();
     ScriptCheckWindow* check = started_->program->scriptCheck();
     QVERIFY(QTest::qWaitForWindowExposed(check));
-    auto* findings = check->findChild<QListWidget*>(QStringLiteral("findings"));
-    QTRY_VERIFY(findings->count() > 0);
+    auto* findings = check->findChild<QListView*>(QStringLiteral("findings"));
+    QTRY_VERIFY(findings->model()->rowCount() > 0);
     checkEntries(*findings, check->objectName());
   }
 

@@ -5,6 +5,7 @@
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -47,6 +48,7 @@ class ToolWindowsTest : public QObject {
     KeyMapWindow* keyMap = program().keyMap();
     keyMap->activateWindow();
     [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(keyMap);
+    [[maybe_unused]] const bool shown = waitForBackgroundWork(started_->window());
     return *keyMap;
   }
   QString details() {
@@ -299,16 +301,18 @@ class ToolWindowsTest : public QObject {
     ScriptCheckWindow* check = program().scriptCheck();
     QVERIFY(check != nullptr && check->isVisible());
     setScripts("alias s1 a\r\nalias s1 b\r\n", "\nbind \"A\" \"+jump\"\n");
-    auto* findings = check->findChild<QListWidget*>(QStringLiteral("findings"));
-    QTRY_COMPARE(findings->count(), 2);
+    auto* findings = check->findChild<QListView*>(QStringLiteral("findings"));
+    const QAbstractItemModel& rows = *findings->model();
+    QTRY_COMPARE(rows.rowCount(), 2);
+    QTRY_VERIFY(findings->isEnabled());
     QCOMPARE(
-        findings->item(0)->text(),
+        rows.index(0, 0).data().toString(),
         QStringLiteral("autoexec.cfg line 1: alias s1 is defined again on line 2, which wins"));
-    QCOMPARE(findings->item(1)->text(),
+    QCOMPARE(rows.index(1, 0).data().toString(),
              QStringLiteral("config.cfg line 2: A is no key: the game ignores this bind"));
     started_->window().findChild<QTabWidget*>()->setCurrentIndex(2);
     QTest::mouseClick(findings->viewport(), Qt::LeftButton, {},
-                      findings->visualItemRect(findings->item(1)).center());
+                      findings->visualRect(rows.index(1, 0)).center());
     QCOMPARE(started_->window().findChild<QTabWidget*>()->currentIndex(), 0);
     auto* pane = started_->find<QPlainTextEdit>("check2");
     QCOMPARE(pane->textCursor().selectedText(), QStringLiteral("bind \"A\" \"+jump\""));

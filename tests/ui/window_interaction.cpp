@@ -3,6 +3,9 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "ui/main_window.h"
+#include "ui/snapshot_worker.h"
+
 namespace vornix::testing {
 
 void WindowInteraction::focus(std::string_view control) {
@@ -32,6 +35,13 @@ void showTabOf(MainWindow& window, QWidget* control) {
       tabs->setCurrentIndex(i);
     }
   }
+}
+
+bool waitForBackgroundWork(const MainWindow& window) {
+  // Generous: a loaded machine may take a while to read a script on another thread.
+  constexpr int kWaitMs = 20000;
+  const auto* worker = window.findChild<SnapshotWorker*>();
+  return worker == nullptr || QTest::qWaitFor([worker] { return !worker->busy(); }, kWaitMs);
 }
 
 void clickControl(MainWindow& window, QWidget* control) {

@@ -48,5 +48,7 @@ void showTabOf(MainWindow& window, QWidget* control);
 void clickControl(MainWindow& window, QWidget* control);
 // Opens a selector's list and clicks the entry, as the user chooses it.
 void chooseEntry(MainWindow& window, QComboBox* selector, const QString& entry);
+// Waits until what the window works out on a thread of its own is shown; true when it is.
+bool waitForBackgroundWork(const MainWindow& window);
 
 }  // namespace vornix::testing
