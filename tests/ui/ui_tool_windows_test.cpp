@@ -93,8 +93,7 @@ class ToolWindowsTest : public QObject {
     QCOMPARE(key("key_KP_5")->accessibleName(), QStringLiteral("KP_5: free"));
     // Focusing a key shows the same below the keyboard.
     key("key_59")->setFocus();
-    QCOMPARE(program().keyMap()->findChild<QLabel*>(QStringLiteral("details"))->text(),
-             QStringLiteral(";: y; bound to y in config.cfg line 2"));
+    QTRY_COMPARE(details(), QStringLiteral(";: y; bound to y in config.cfg line 2"));
     // The state shows without colour too: a mark on the key.
     QVERIFY(key("key_F5")->text().endsWith(QStringLiteral("a+c")));
     // And what a key does when let go, where the script check finds fault with it.
