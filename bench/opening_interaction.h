@@ -18,6 +18,7 @@ class OpeningInteraction final : public UserDialogs {
   PromptAnswer prompt(std::string_view /*text*/) override { return PromptAnswer::No; }
   std::optional<std::string> openFile(std::string_view /*preset*/) override { return file_; }
   std::optional<std::string> saveFile(std::string_view /*preset*/) override { return {}; }
+  void showFileOnDisk(const FileOnDisk& /*file*/) override {}
   std::optional<FontChoice> chooseFont(const FontChoice& /*current*/) override { return {}; }
   void focus(std::string_view /*control*/) override {}
 

@@ -5,6 +5,7 @@
 
 #include "documents/read_only.h"
 #include "documents/script_file.h"
+#include "text/differing_lines.h"
 #include "text/text_encoding.h"
 
 namespace vornix {
@@ -245,7 +246,8 @@ std::optional<std::string> FileCommands::noticeOutsideChange(ScriptDocument& doc
     }
     return std::nullopt;
   }
-  if (onDisk.value() == *document.knownFileBytes()) {
+  if (onDisk.value() == *document.knownFileBytes() ||
+      onDisk.value() == document.undecidedFileBytes()) {
     return std::nullopt;
   }
   if (!document.isChanged()) {
@@ -261,13 +263,22 @@ std::optional<std::string> FileCommands::noticeOutsideChange(ScriptDocument& doc
 FileCommands::OnDisk FileCommands::askAboutOutsideChange(ScriptDocument& document,
                                                          const std::string& bytes) {
   const std::string name = std::filesystem::path(document.currentFileName()).filename().string();
-  const PromptAnswer answer =
-      interaction_.prompt(name +
-                          " was changed on disk since Vornix read or wrote it.\r\n\r\n"
-                          "Yes: reload it from disk (Undo brings your changes back).\r\n"
-                          "No: keep Vornix's text; the next save overwrites the file.\r\n"
-                          "Cancel: decide later.");
+  const PromptAnswer answer = interaction_.prompt(
+      name +
+      " was changed on disk since Vornix read or wrote it.\r\n\r\n"
+      "Yes: reload it from disk (Undo brings your changes back).\r\n"
+      "No: keep Vornix's text; the next save overwrites the file.\r\n"
+      "Cancel: show both, the file's text beside with its differing lines marked, and decide "
+      "later.");
   if (answer == PromptAnswer::Cancel) {
+    // The question stays open: a save asks it again, and so does a look that finds the file
+    // changed once more.
+    document.setUndecidedFileBytes(bytes);
+    std::string text = latin1ToUtf8(bytes);
+    std::vector<std::size_t> differing = differingLines(text, document.text());
+    interaction_.showFileOnDisk({.path = document.currentFileName(),
+                                 .text = std::move(text),
+                                 .differingLines = std::move(differing)});
     return OnDisk::Undecided;
   }
   if (answer == PromptAnswer::Yes) {

@@ -37,8 +37,9 @@ class FileCommands {
   void restoreAutoexecBackup();
   void restoreConfigBackup();
   // Looks at the documents' files again after something may have written them: an unchanged
-  // document takes its file's new text at once, a changed one asks the user which text to keep,
-  // and a document whose file is gone counts as unsaved. Returns what the status line tells.
+  // document takes its file's new text at once, a changed one asks the user whether to reload the
+  // file, keep the document's text or show both and decide later, and a document whose file is
+  // gone counts as unsaved. Returns what the status line tells.
   std::vector<std::string> noticeOutsideChanges();
   // The Exit command and a close request: true when the program may end.
   bool exitFlow();
@@ -58,7 +59,7 @@ class FileCommands {
   enum class OnDisk {
     Reloaded,   // the document took the file's text
     Kept,       // the document keeps its text, which the next save writes
-    Undecided,  // Cancel: asked again at the next look or save
+    Undecided,  // Cancel: both texts shown, asked again at the next save or outside change
   };
 
   Asked askToSave(ScriptDocument& document);

@@ -1,14 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vornix {
 
 enum class MessageIcon { Information, Exclamation, None };
 
 enum class PromptAnswer { Yes, No, Cancel };
+
+// A script's file as it stands on disk, shown beside the program's own text of it.
+struct FileOnDisk {
+  std::string path{};
+  std::string text{};                         // UTF-8, as a document holds it
+  std::vector<std::size_t> differingLines{};  // the lines of `text` the program's text lacks
+};
 
 // The dialogs the file commands need from a person. The window implements them with real
 // dialogs, tests with scripted answers. Every message box and prompt carries the title "Vornix";
@@ -30,6 +39,9 @@ class Interaction {
   virtual std::optional<std::string> openFile(std::string_view preset) = 0;
   // A save dialog for "*.cfg" files that asks before it replaces an existing file.
   virtual std::optional<std::string> saveFile(std::string_view preset) = 0;
+  // A window beside the main one, read-only, with the file's text and its differing lines marked;
+  // it stays until the user closes it.
+  virtual void showFileOnDisk(const FileOnDisk& file) = 0;
 };
 
 }  // namespace vornix

@@ -71,7 +71,14 @@ class ScriptDocument {
   // The bytes of the current file as the program last read or wrote them; nullopt when it knows of
   // none. A file that holds anything else was changed from outside.
   const std::optional<std::string>& knownFileBytes() const { return knownFileBytes_; }
-  void setKnownFileBytes(std::optional<std::string> bytes) { knownFileBytes_ = std::move(bytes); }
+  void setKnownFileBytes(std::optional<std::string> bytes) {
+    knownFileBytes_ = std::move(bytes);
+    undecidedFileBytes_.reset();
+  }
+  // The bytes found in the file that the user chose to decide about later: the watcher, which
+  // may report one change more than once, does not ask again about them, but a save does.
+  const std::optional<std::string>& undecidedFileBytes() const { return undecidedFileBytes_; }
+  void setUndecidedFileBytes(std::string bytes) { undecidedFileBytes_ = std::move(bytes); }
 
   std::optional<std::size_t> findWholeWord(std::string_view word) const;
 
@@ -85,6 +92,7 @@ class ScriptDocument {
   std::string snapshot_;
   bool unsaved_ = false;
   std::optional<std::string> knownFileBytes_;
+  std::optional<std::string> undecidedFileBytes_;
   std::string path_;
   std::string currentFileName_;
   std::string defaultFileName_;

@@ -580,7 +580,8 @@ const std::string kOutsidePrompt =
     "config.cfg was changed on disk since Vornix read or wrote it.\r\n\r\n"
     "Yes: reload it from disk (Undo brings your changes back).\r\n"
     "No: keep Vornix's text; the next save overwrites the file.\r\n"
-    "Cancel: decide later.";
+    "Cancel: show both, the file's text beside with its differing lines marked, and decide "
+    "later.";
 
 // config.cfg opened with "bind a old", then written by the game.
 class OutsideChange : public FileCommandsTest {
@@ -633,6 +634,8 @@ TEST_F(OutsideChange, AChangedScriptAsksWhichTextToKeep) {
     EXPECT_THAT(ui.takeEvents(), ElementsAre(promptEvent(kOutsidePrompt)));
     EXPECT_EQ(config.text(), c.text);
     EXPECT_EQ(config.isChanged(), c.changed);
+    EXPECT_EQ(ui.filesOnDisk.size(), c.answer == PromptAnswer::Cancel ? 1U : 0U);
+    ui.filesOnDisk.clear();
     // Cancel leaves the question for the save; a decided one is not asked again.
     if (c.answer == PromptAnswer::Cancel) {
       ui.answerPrompt(PromptAnswer::Cancel);
@@ -648,6 +651,31 @@ TEST_F(OutsideChange, AChangedScriptAsksWhichTextToKeep) {
     EXPECT_EQ(config.text(), c.text);
     EXPECT_EQ(contentOf(file), c.answer == PromptAnswer::No ? "bind a mine" : "bind a game");
   }
+}
+
+// Cancel shows the file's text beside Vornix's, with the lines that Vornix's text lacks.
+TEST_F(OutsideChange, ShowingBothGivesTheFilesTextAndItsDifferingLines) {
+  put(file, "unbindall\nbind \"a\" \"game\"\nbind \"w\" \"+forward\"\n");
+  config.setTextFromPane("unbindall\r\nbind \"w\" \"+forward\"\r\nbind \"x\" \"buy\"\r\n");
+  ui.answerPrompt(PromptAnswer::Cancel);
+  EXPECT_THAT(commands.noticeOutsideChanges(), IsEmpty());
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(promptEvent(kOutsidePrompt)));
+  ASSERT_EQ(ui.filesOnDisk.size(), 1U);
+  const FileOnDisk& shown = ui.filesOnDisk.front();
+  EXPECT_EQ(shown.path, file);
+  EXPECT_EQ(shown.text, "unbindall\nbind \"a\" \"game\"\nbind \"w\" \"+forward\"\n");
+  EXPECT_THAT(shown.differingLines, ElementsAre(1U));
+  EXPECT_TRUE(config.isChanged());
+  EXPECT_EQ(contentOf(file), shown.text);
+  // The watcher may report one change twice: the file as it was shown is not asked about again,
+  // but the next change is.
+  EXPECT_THAT(commands.noticeOutsideChanges(), IsEmpty());
+  EXPECT_THAT(ui.takeEvents(), IsEmpty());
+  put(file, "bind a later");
+  ui.answerPrompt(PromptAnswer::No);
+  EXPECT_THAT(commands.noticeOutsideChanges(), IsEmpty());
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(promptEvent(kOutsidePrompt)));
+  EXPECT_EQ(ui.filesOnDisk.size(), 1U);
 }
 
 TEST_F(OutsideChange, ARemovedScriptCountsAsUnsavedAndThePlayerIsTold) {

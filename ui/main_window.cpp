@@ -4,11 +4,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "ui/document_pane.h"
 #include "ui/field_binding.h"
 #include "ui/file_command_table.h"
+#include "ui/file_on_disk_window.h"
 #include "ui/how_to_use_window.h"
 #include "ui/key_map_window.h"
 #include "ui/keyboard.h"
@@ -260,6 +263,32 @@ void MainWindow::showScriptCheck() {
   showBeside(*scriptCheck_, *this, first);
 }
 
+FileOnDiskWindow* MainWindow::fileOnDiskWindow() const {
+  const auto last = std::find_if(filesOnDisk_.rbegin(), filesOnDisk_.rend(),
+                                 [](const auto& window) { return window != nullptr; });
+  return last == filesOnDisk_.rend() ? nullptr : *last;
+}
+
+void MainWindow::showFileOnDisk(const FileOnDisk& file) {
+  std::erase_if(filesOnDisk_,
+                [](const QPointer<FileOnDiskWindow>& window) { return window == nullptr; });
+  const QString path = QFile::decodeName(file.path.c_str());
+  const auto shown = std::find_if(filesOnDisk_.begin(), filesOnDisk_.end(),
+                                  [&path](const auto& window) { return window->path() == path; });
+  const bool first = shown == filesOnDisk_.end();
+  QPointer<FileOnDiskWindow> window;
+  if (first) {
+    window = new FileOnDiskWindow(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+  } else {
+    window = *shown;
+    filesOnDisk_.erase(shown);
+  }
+  filesOnDisk_.push_back(window);
+  window->showFile(file);
+  showBeside(*window, *this, first);
+}
+
 void MainWindow::scriptsChanged() {
   if (keyMap_ != nullptr) {
     keyMap_->scriptsChanged();
@@ -335,6 +364,11 @@ void MainWindow::endProgram() {
   for (QWidget* tool : {static_cast<QWidget*>(keyMap_), static_cast<QWidget*>(scriptCheck_)}) {
     if (tool != nullptr) {
       tool->close();
+    }
+  }
+  for (const QPointer<FileOnDiskWindow>& file : filesOnDisk_) {
+    if (file != nullptr) {
+      file->close();
     }
   }
   close();

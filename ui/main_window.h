@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "game/key_uses.h"
 #include "ui/url_opener.h"
@@ -16,6 +17,7 @@ class AboutWindow;
 class DocumentPane;
 class FieldBinding;
 class FileCommands;
+class FileOnDiskWindow;
 class HowToUseWindow;
 class KeyMapWindow;
 class ScriptCheckWindow;
@@ -42,6 +44,12 @@ class MainWindow : public QMainWindow {
   // The tool windows, likewise.
   [[nodiscard]] KeyMapWindow* keyMapWindow() const;
   [[nodiscard]] ScriptCheckWindow* scriptCheckWindow() const;
+  // The window last shown with a script's file as it stands on disk, until it is closed.
+  [[nodiscard]] FileOnDiskWindow* fileOnDiskWindow() const;
+
+  // Shows the file's text beside the main window: in the window that shows that file already, or
+  // in a new one.
+  void showFileOnDisk(const FileOnDisk& file);
 
   // The Exit command: asks about unsaved changes and, unless the user cancels, ends the program.
   void exitProgram();
@@ -92,6 +100,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<HowToUseWindow> howToUse_;
   QPointer<KeyMapWindow> keyMap_;
   QPointer<ScriptCheckWindow> scriptCheck_;
+  // One window for each file shown, the last shown at the back.
+  std::vector<QPointer<FileOnDiskWindow>> filesOnDisk_;
   FontChoice font_{};
   std::size_t insertionsShown_ = 0;
   bool ending_ = false;

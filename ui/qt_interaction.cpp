@@ -69,6 +69,12 @@ std::optional<std::string> QtInteraction::saveFile(std::string_view preset) {
   }));
 }
 
+void QtInteraction::showFileOnDisk(const FileOnDisk& file) {
+  if (MainWindow* window = findMainWindow()) {
+    window->showFileOnDisk(file);
+  }
+}
+
 std::optional<FontChoice> QtInteraction::chooseFont(const FontChoice& current) {
   return handingBack([&current] { return FontDialog::ask(current, findMainWindow()); });
 }

@@ -13,6 +13,7 @@ class QtInteraction : public UserDialogs {
   PromptAnswer prompt(std::string_view text) override;
   std::optional<std::string> openFile(std::string_view preset) override;
   std::optional<std::string> saveFile(std::string_view preset) override;
+  void showFileOnDisk(const FileOnDisk& file) override;
   std::optional<FontChoice> chooseFont(const FontChoice& current) override;
   void focus(std::string_view control) override;
 };

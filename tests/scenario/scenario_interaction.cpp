@@ -44,8 +44,10 @@ QString describe(const Answer& answer) {
 }
 
 ScenarioInteraction::ScenarioInteraction(std::function<void(std::string_view)> giveFocus,
-                                         BoxCheck checkBox)
-    : giveFocus_(std::move(giveFocus)), checkBox_(std::move(checkBox)) {}
+                                         BoxCheck checkBox, ShowFile showFile)
+    : giveFocus_(std::move(giveFocus)),
+      checkBox_(std::move(checkBox)),
+      showFile_(std::move(showFile)) {}
 
 std::optional<Failure> ScenarioInteraction::expect(const EventPattern& pattern) {
   if (events().empty()) {
@@ -109,6 +111,12 @@ std::optional<std::string> ScenarioInteraction::saveFile(std::string_view preset
 
 void ScenarioInteraction::focus(std::string_view control) {
   giveFocus_(control);
+}
+
+void ScenarioInteraction::showFileOnDisk(const FileOnDisk& file) {
+  if (showFile_) {
+    showFile_(file);
+  }
 }
 
 }  // namespace vornix::scenario

@@ -37,7 +37,8 @@ class Scene {
   ScenarioInteraction& interaction() { return interaction_; }
   ManualProgramClock& clock() { return clock_; }
 
-  // `Form1`, `splash_screen`, `about` or `howtouse`, while it exists.
+  // `Form1`, `splash_screen`, `about`, `howtouse`, the tool windows `keymap` and `scriptcheck`, or
+  // `ondisk`, the file last shown beside the main window, while it exists.
   QWidget* window(const QString& name);
   // Delivers what the program and the platform have posted, deferred deletions included.
   static void settle();

@@ -107,6 +107,10 @@ std::optional<FontChoice> ScriptedInteraction::chooseFont(const FontChoice& /*cu
   return answer ? answer->font : std::nullopt;
 }
 
+void ScriptedInteraction::showFileOnDisk(const FileOnDisk& file) {
+  filesOnDisk.push_back(file);
+}
+
 void ScriptedInteraction::focus(std::string_view control) {
   record(Event::Kind::Focus, control);
 }

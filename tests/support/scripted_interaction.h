@@ -70,6 +70,11 @@ class ScriptedInteraction : public UserDialogs {
   std::optional<std::string> saveFile(std::string_view preset) override;
   std::optional<FontChoice> chooseFont(const FontChoice& current) override;
   void focus(std::string_view control) override;
+  // Shows nothing, and keeps the file for the test to look at.
+  void showFileOnDisk(const FileOnDisk& file) override;
+
+  // The files shown beside the main window, in order.
+  std::vector<FileOnDisk> filesOnDisk;
 
  protected:
   // Called with each event as it is recorded.

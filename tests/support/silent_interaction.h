@@ -13,6 +13,7 @@ class SilentInteraction final : public Interaction, public ComposerFeedback {
   PromptAnswer prompt(std::string_view /*text*/) override { return PromptAnswer::Cancel; }
   std::optional<std::string> openFile(std::string_view /*preset*/) override { return {}; }
   std::optional<std::string> saveFile(std::string_view /*preset*/) override { return {}; }
+  void showFileOnDisk(const FileOnDisk& /*file*/) override {}
   void focus(std::string_view /*control*/) override {}
 };
 

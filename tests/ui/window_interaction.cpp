@@ -17,6 +17,13 @@ std::optional<FontChoice> WindowInteraction::chooseFont(const FontChoice& curren
   return ScriptedInteraction::chooseFont(current);
 }
 
+void WindowInteraction::showFileOnDisk(const FileOnDisk& file) {
+  ScriptedInteraction::showFileOnDisk(file);
+  if (MainWindow* window = findMainWindow()) {
+    window->showFileOnDisk(file);
+  }
+}
+
 StartedProgram::StartedProgram()
     : program(std::make_unique<Program>(
           interaction, clock, [this](const QString& address) { opened.push_back(address); })) {

@@ -22,6 +22,8 @@ class WindowInteraction : public ScriptedInteraction {
   void focus(std::string_view control) override;
   // Also remembers the font each font dialog started from.
   std::optional<FontChoice> chooseFont(const FontChoice& current) override;
+  // Also shows the file beside the main window, as the real interaction does.
+  void showFileOnDisk(const FileOnDisk& file) override;
 
   std::vector<FontChoice> fontStarts;
 };
