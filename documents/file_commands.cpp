@@ -209,9 +209,23 @@ bool FileCommands::write(ScriptDocument& document, const std::string& file) {
     return false;
   }
   std::string bytes = utf8ToLatin1(document.text());
-  if (const Result<void> saved = saveScript(file, bytes, steps_); saved.failed()) {
-    interaction_.message(saved.reason(), MessageIcon::Exclamation);
-    return false;
+  // The file may change again while the questions above are open or while it is saved, as the
+  // game writes config.cfg when it quits: the same question comes before anything is replaced.
+  const bool ownFile = file == document.currentFileName();
+  while (true) {
+    SaveOutcome saved =
+        saveScriptOver(file, bytes, ownFile ? document.knownFileBytes() : std::nullopt, steps_);
+    if (saved.changedOnDisk && ownFile) {
+      if (askAboutOutsideChange(document, *saved.changedOnDisk) != OnDisk::Kept) {
+        return false;
+      }
+      continue;
+    }
+    if (saved.result.failed()) {
+      interaction_.message(saved.result.reason(), MessageIcon::Exclamation);
+      return false;
+    }
+    break;
   }
   // Every write becomes the document's current file, if it is not already.
   document.setKnownFileBytes(std::move(bytes));

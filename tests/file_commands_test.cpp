@@ -692,6 +692,57 @@ TEST_F(OutsideChange, ARemovedScriptCountsAsUnsavedAndThePlayerIsTold) {
   EXPECT_FALSE(config.isChanged());
 }
 
+// The game writes config.cfg while Vornix saves it, between the backup and the replacement: the
+// save stops and asks the same question. Keeping Vornix's text saves it over the game's, which the
+// backup keeps; nothing the game wrote is lost unasked.
+TEST(ChangeDuringSave, AsksBeforeReplacingAScriptWrittenMeanwhile) {
+  struct Case {
+    PromptAnswer answer;
+    std::string text;  // the document's after the save
+    bool changed;
+    std::string onDisk;
+    std::string backup;
+  };
+  const Case cases[] = {
+      {PromptAnswer::Yes, "bind a game", false, "bind a game", "bind a old"},
+      {PromptAnswer::No, "bind a mine", false, "bind a mine", "bind a game"},
+      {PromptAnswer::Cancel, "bind a mine", true, "bind a game", "bind a old"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    const TempFolder folder;
+    const std::string file = folder.file("config.cfg");
+    bool gameWrote = false;
+    const SaveSteps steps{.replace = [&](const char* from, const char* to) {
+      if (!gameWrote && std::string_view(to).ends_with(".bak")) {
+        put(file, "bind a game");
+        gameWrote = true;
+      }
+      return ::rename(from, to);
+    }};
+    ScriptDocument autoexec{"autoexec.cfg", "autoexec"};
+    ScriptDocument config{"config.cfg", "config"};
+    ScriptedInteraction ui;
+    FileCommands commands{autoexec, config, ui, steps};
+    put(file, "bind a old");
+    ui.answerFile(file);
+    commands.openConfig();
+    ui.takeEvents();
+    config.markSaved();
+    config.setTextFromPane("bind a mine");
+
+    ui.answerPrompt(c.answer);
+    commands.saveConfig();
+    EXPECT_THAT(ui.takeEvents(), ElementsAre(promptEvent(kOutsidePrompt)));
+    EXPECT_EQ(config.text(), c.text);
+    EXPECT_EQ(config.isChanged(), c.changed);
+    EXPECT_EQ(contentOf(file), c.onDisk);
+    EXPECT_EQ(contentOf(file + ".bak"), c.backup);
+    EXPECT_EQ(ui.filesOnDisk.size(), c.answer == PromptAnswer::Cancel ? 1U : 0U);
+    EXPECT_THAT(ui.problems(), IsEmpty());
+  }
+}
+
 TEST_F(FileCommandsTest, SaveAutoexecAsGivesSaveItsFile) {
   const std::string file = folder.file("as.cfg");
   autoexec.setText("a");
