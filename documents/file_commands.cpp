@@ -1,6 +1,7 @@
 #include "documents/file_commands.h"
 
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "documents/read_only.h"
@@ -12,12 +13,14 @@ namespace vornix {
 
 FileCommands::FileCommands(ScriptDocument& autoexec, ScriptDocument& config,
                            Interaction& interaction, SaveSteps steps,
-                           std::function<bool()> gameRunning)
+                           std::function<bool()> gameRunning,
+                           std::function<std::vector<std::string>()> gameFolders)
     : autoexec_(autoexec),
       config_(config),
       interaction_(interaction),
       steps_(std::move(steps)),
-      gameRunning_(std::move(gameRunning)) {}
+      gameRunning_(std::move(gameRunning)),
+      gameFolders_(std::move(gameFolders)) {}
 
 void FileCommands::newAll() {
   if (newDocument(autoexec_) != Asked::Cancelled) {
@@ -42,6 +45,76 @@ void FileCommands::openAutoexec() {
 
 void FileCommands::openConfig() {
   open(config_);
+}
+
+void FileCommands::openGameFolder() {
+  if (askToSave(autoexec_) != Asked::Proceed || askToSave(config_) != Asked::Proceed) {
+    return;
+  }
+  const auto folder =
+      interaction_.chooseGameFolder(gameFolders_ ? gameFolders_() : std::vector<std::string>());
+  if (folder) {
+    loadGameFolder(*folder);
+  }
+}
+
+void FileCommands::openRecent(const RecentItem& item) {
+  if (item.kind == RecentItem::Kind::GameFolder) {
+    if (askToSave(autoexec_) == Asked::Proceed && askToSave(config_) == Asked::Proceed) {
+      loadGameFolder(item.path);
+    }
+    return;
+  }
+  ScriptDocument& document = item.kind == RecentItem::Kind::Autoexec ? autoexec_ : config_;
+  if (askToSave(document) == Asked::Proceed) {
+    load(document, item.path);
+  }
+}
+
+// Both scripts are read before either document changes: one that cannot be read leaves both as
+// they were.
+void FileCommands::loadGameFolder(const std::string& folder) {
+  struct Script {
+    ScriptDocument* document = nullptr;
+    std::string file{};
+    std::optional<std::string> bytes{};  // nullopt: no file yet
+  };
+  std::vector<Script> scripts;
+  for (ScriptDocument* document : {&autoexec_, &config_}) {
+    Script script{.document = document,
+                  .file = (std::filesystem::path(folder) / document->defaultFileName()).string()};
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(script.file, error))) {
+      Result<std::string> read = readScriptFile(script.file);
+      if (read.failed()) {
+        interaction_.message(read.reason(), MessageIcon::Exclamation);
+        return;
+      }
+      script.bytes = read.value();
+    }
+    scripts.push_back(std::move(script));
+  }
+  for (Script& script : scripts) {
+    ScriptDocument& document = *script.document;
+    document.setText(script.bytes ? latin1ToUtf8(*script.bytes) : std::string());
+    document.markSaved();
+    document.setKnownFileBytes(std::move(script.bytes));
+    document.setPath(script.file);
+    document.setCurrentFileName(script.file);
+    document.setDialogFolder(folder);
+  }
+  if (recentListener_) {
+    recentListener_({.kind = RecentItem::Kind::GameFolder, .path = folder});
+  }
+}
+
+void FileCommands::used(ScriptDocument& document, const std::string& file) {
+  document.setDialogFolder(std::filesystem::path(file).parent_path().string());
+  if (recentListener_) {
+    recentListener_(
+        {.kind = &document == &autoexec_ ? RecentItem::Kind::Autoexec : RecentItem::Kind::Config,
+         .path = file});
+  }
 }
 
 void FileCommands::saveAll() {
@@ -111,11 +184,12 @@ FileCommands::Asked FileCommands::askToSave(ScriptDocument& document) {
 // Writes the text to a file of the user's choice without marking it saved: the document goes on
 // counting as changed against what its own Save last wrote.
 bool FileCommands::promptSave(ScriptDocument& document) {
-  const auto file = interaction_.saveFile(document.currentFileName());
+  const auto file = interaction_.saveFile(document.currentFileName(), document.dialogFolder());
   if (!file || !write(document, *file)) {
     return false;
   }
   document.setCurrentFileName(*file);
+  used(document, *file);
   return true;
 }
 
@@ -131,39 +205,45 @@ void FileCommands::open(ScriptDocument& document) {
   if (askToSave(document) != Asked::Proceed) {
     return;
   }
-  const auto file = interaction_.openFile(document.currentFileName());
-  if (!file) {
-    return;
+  const auto file = interaction_.openFile(document.currentFileName(), document.dialogFolder());
+  if (file) {
+    load(document, *file);
   }
-  const Result<std::string> read = readScriptFile(*file);
+}
+
+void FileCommands::load(ScriptDocument& document, const std::string& file) {
+  const Result<std::string> read = readScriptFile(file);
   if (read.failed()) {
     interaction_.message(read.reason(), MessageIcon::Exclamation);
     return;
   }
   document.setText(latin1ToUtf8(read.value()));
   document.setKnownFileBytes(read.value());
-  document.setPath(*file);
-  document.setCurrentFileName(*file);
+  document.setPath(file);
+  document.setCurrentFileName(file);
+  used(document, file);
 }
 
 void FileCommands::save(ScriptDocument& document) {
   if (!document.path().empty()) {
     if (write(document, document.currentFileName())) {
       document.markSaved();
+      used(document, document.currentFileName());
     }
     return;
   }
-  const auto file = interaction_.saveFile(document.defaultFileName());
+  const auto file = interaction_.saveFile(document.defaultFileName(), document.dialogFolder());
   if (!file || !write(document, *file)) {
     return;
   }
   document.setCurrentFileName(*file);
   document.setPath(*file);
   document.markSaved();
+  used(document, *file);
 }
 
 void FileCommands::saveAs(ScriptDocument& document, bool takesPath) {
-  const auto file = interaction_.saveFile(document.defaultFileName());
+  const auto file = interaction_.saveFile(document.defaultFileName(), document.dialogFolder());
   if (!file || !write(document, *file)) {
     return;
   }
@@ -172,6 +252,7 @@ void FileCommands::saveAs(ScriptDocument& document, bool takesPath) {
     document.setPath(*file);
   }
   document.markSaved();
+  used(document, *file);
 }
 
 // Script files hold one byte per character; a character beyond that is refused rather than

@@ -67,6 +67,10 @@ class ScriptDocument {
   void setPath(std::string path) { path_ = std::move(path); }
   const std::string& currentFileName() const { return currentFileName_; }
   void setCurrentFileName(std::string name) { currentFileName_ = std::move(name); }
+  // Where its file dialogs start: the folder of the file last opened or saved for it, in this run
+  // or an earlier one; empty when none is known.
+  const std::string& dialogFolder() const { return dialogFolder_; }
+  void setDialogFolder(std::string folder) { dialogFolder_ = std::move(folder); }
 
   // The bytes of the current file as the program last read or wrote them; nullopt when it knows of
   // none. A file that holds anything else was changed from outside.
@@ -95,6 +99,7 @@ class ScriptDocument {
   std::optional<std::string> undecidedFileBytes_;
   std::string path_;
   std::string currentFileName_;
+  std::string dialogFolder_;
   std::string defaultFileName_;
   std::string kindName_;
   std::uint64_t revision_ = 0;

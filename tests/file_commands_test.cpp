@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 using testing::contentOf;
 using ::testing::ElementsAre;
 using testing::Event;
+using testing::folderDialogEvent;
 using ::testing::IsEmpty;
 using testing::messageEvent;
 using testing::openDialogEvent;
@@ -996,6 +997,142 @@ TEST(GameRunning, SavingTheConfigScriptAsksFirstAndTheAutoexecScriptDoesNot) {
   EXPECT_THAT(ui.takeEvents(), ElementsAre(saveDialogEvent("autoexec.cfg")));
   EXPECT_EQ(contentOf(autoexecFile), "alias a b\n");
   EXPECT_THAT(ui.problems(), IsEmpty());
+}
+
+// The game's folder: both scripts open together, after the questions about unsaved changes.
+class GameFolder : public ::testing::Test {
+ protected:
+  void TearDown() override { EXPECT_THAT(ui.problems(), IsEmpty()); }
+
+  TempFolder folder;
+  const std::string cstrike = folder.file("cstrike");
+  const std::string other = folder.file("other");
+  ScriptDocument autoexec{"autoexec.cfg", "autoexec"};
+  ScriptDocument config{"config.cfg", "config"};
+  ScriptedInteraction ui;
+  std::vector<RecentItem> recent;
+  FileCommands commands = [this] {
+    FileCommands made{
+        autoexec, config, ui, {}, {}, [this] {
+                        return std::vector<std::string>{cstrike, other}; }};
+    made.setRecentListener([this](const RecentItem& item) { rememberRecent(recent, item); });
+    return made;
+  }();
+};
+
+TEST_F(GameFolder, OpensBothScriptsOfTheChosenFolderAfterTheUsualQuestions) {
+  fs::create_directory(cstrike);
+  put(cstrike + "/autoexec.cfg", "alias a b\n");
+  put(cstrike + "/config.cfg", "bind \"a\" \"game\"\n");
+  autoexec.setTextFromPane("mine");
+  config.setTextFromPane("mine too");
+  ui.answerPrompt(PromptAnswer::No);
+  ui.answerPrompt(PromptAnswer::No);
+  ui.answerFile(cstrike);
+  commands.openGameFolder();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(promptEvent(kAutoexecPrompt), promptEvent(kConfigPrompt),
+                                           folderDialogEvent({cstrike, other})));
+  EXPECT_EQ(autoexec.text(), "alias a b\n");
+  EXPECT_EQ(config.text(), "bind \"a\" \"game\"\n");
+  for (const ScriptDocument* document : {&autoexec, &config}) {
+    EXPECT_FALSE(document->isChanged());
+    EXPECT_EQ(document->currentFileName(), cstrike + "/" + document->defaultFileName());
+    EXPECT_EQ(document->dialogFolder(), cstrike);
+  }
+  EXPECT_THAT(recent,
+              ElementsAre(RecentItem{.kind = RecentItem::Kind::GameFolder, .path = cstrike}));
+
+  // Cancel at a question, or in the folder dialog, opens nothing.
+  autoexec.setTextFromPane("mine");
+  ui.answerPrompt(PromptAnswer::Cancel);
+  commands.openGameFolder();
+  ui.answerPrompt(PromptAnswer::No);
+  ui.cancelFile();
+  commands.openGameFolder();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(promptEvent(kAutoexecPrompt), promptEvent(kAutoexecPrompt),
+                          folderDialogEvent({cstrike, other})));
+  EXPECT_EQ(autoexec.text(), "mine");
+}
+
+// A fresh install has no autoexec.cfg: it starts empty, and its first save goes there.
+TEST_F(GameFolder, AMissingScriptStartsEmptyAndIsSavedThere) {
+  fs::create_directory(other);
+  put(other + "/config.cfg", "bind \"a\" \"game\"\n");
+  autoexec.setText("old");
+  autoexec.markSaved();
+  ui.answerFile(other);
+  commands.openGameFolder();
+  ui.takeEvents();
+  EXPECT_EQ(autoexec.text(), "");
+  EXPECT_FALSE(autoexec.isChanged());
+  autoexec.setTextFromPane("alias a b\r\n");
+  commands.saveAutoexec();
+  EXPECT_THAT(ui.takeEvents(), IsEmpty());
+  EXPECT_EQ(contentOf(other + "/autoexec.cfg"), "alias a b\r\n");
+  EXPECT_FALSE(autoexec.isChanged());
+}
+
+TEST_F(GameFolder, AScriptThatCannotBeReadLeavesBothDocumentsAsTheyWere) {
+  fs::create_directories(cstrike + "/config.cfg");
+  put(cstrike + "/autoexec.cfg", "alias a b\n");
+  ui.answerFile(cstrike);
+  commands.openGameFolder();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(folderDialogEvent({cstrike, other}),
+                          messageEvent("Could not open " + cstrike + "/config.cfg: Is a directory",
+                                       MessageIcon::Exclamation)));
+  EXPECT_EQ(autoexec.text(), "");
+  EXPECT_EQ(autoexec.currentFileName(), "");
+  EXPECT_THAT(recent, IsEmpty());
+}
+
+// Open Recent offers what was opened or saved; choosing it asks about unsaved changes and opens it
+// without a dialog. The dialogs start in the folder used last for their script.
+TEST_F(GameFolder, RecentItemsAndDialogFoldersFollowWhatWasUsed) {
+  fs::create_directory(other);
+  const std::string opened = other + "/mine.cfg";
+  const std::string saved = folder.file("saved.cfg");
+  put(opened, "bind \"b\" \"x\"\n");
+  ui.answerFile(opened);
+  commands.openConfig();
+  config.markSaved();
+  ui.answerFile(saved);
+  commands.saveAutoexecAs();
+  ui.answerFile(opened);
+  commands.openAutoexec();
+  ui.cancelFile();
+  commands.saveConfigAs();
+  ui.takeEvents();
+  EXPECT_THAT(ui.dialogFolders, ElementsAre("", "", fs::path(saved).parent_path(), other));
+  EXPECT_THAT(recent, ElementsAre(RecentItem{.kind = RecentItem::Kind::Autoexec, .path = opened},
+                                  RecentItem{.kind = RecentItem::Kind::Autoexec, .path = saved},
+                                  RecentItem{.kind = RecentItem::Kind::Config, .path = opened}));
+
+  config.setTextFromPane("changed");
+  ui.answerPrompt(PromptAnswer::No);
+  commands.openRecent({.kind = RecentItem::Kind::Config, .path = saved});
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(promptEvent(kConfigPrompt)));
+  EXPECT_EQ(config.currentFileName(), saved);
+  EXPECT_EQ(config.text(), "");
+  EXPECT_EQ(recent.front(), (RecentItem{.kind = RecentItem::Kind::Config, .path = saved}));
+}
+
+TEST(RecentItems, TheLastUsedComesFirstOnceAndTheOldestGo) {
+  std::vector<RecentItem> items;
+  for (int index = 0; index < 10; ++index) {
+    rememberRecent(items, {.kind = RecentItem::Kind::Config, .path = std::to_string(index)});
+  }
+  rememberRecent(items, {.kind = RecentItem::Kind::Config, .path = "5"});
+  rememberRecent(items, {.kind = RecentItem::Kind::Autoexec, .path = "5"});
+  std::vector<std::string> paths;
+  paths.reserve(items.size());
+  for (const RecentItem& item : items) {
+    paths.push_back(item.path);
+  }
+  EXPECT_THAT(paths, ElementsAre("5", "5", "9", "8", "7", "6", "4", "3"));
+  EXPECT_EQ(items[0].kind, RecentItem::Kind::Autoexec);
+  EXPECT_EQ(items[1].kind, RecentItem::Kind::Config);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "ui/main_window_layout.h"
 #include "ui/pane_font.h"
 #include "ui/qt_text.h"
+#include "ui/recent_menu.h"
 #include "ui/script_check_window.h"
 #include "ui/script_file_watch.h"
 #include "ui/tab_control.h"
@@ -45,7 +46,8 @@ struct WindowCommandEntry {
 
 }  // namespace
 
-MainWindow::MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl)
+MainWindow::MainWindow(Session& session, UserDialogs& dialogs, QSettings& settings,
+                       UrlOpener openUrl)
     : session_(session), dialogs_(dialogs), openUrl_(std::move(openUrl)) {
   setObjectName(QStringLiteral("Form1"));
   const MainWindowParts parts = buildMainWindowLayout(*this, fileCommandTable());
@@ -71,6 +73,10 @@ MainWindow::MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl
   connect(findChild<QMenu*>(QStringLiteral("mnufile")), &QMenu::aboutToShow, this,
           [this] { showBackupTimes(*this, session_); });
   showBackupTimes(*this, session_);
+  new RecentMenu(*findChild<QMenu*>(QStringLiteral("mnufile")), settings, session_,
+                 [this](const RecentItem& item) {
+                   binding_->run([this, &item] { session_.files().openRecent(item); });
+                 });
   for (DocumentPane* pane : {autoexecPane_, configPane_}) {
     connect(pane, &QPlainTextEdit::textChanged, this, &MainWindow::scriptsChanged);
   }

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSettings>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -30,7 +31,8 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl);
+  // `settings` keep what outlasts the run: the recent items and the dialogs' folders.
+  MainWindow(Session& session, UserDialogs& dialogs, QSettings& settings, UrlOpener openUrl);
   Q_DISABLE_COPY_MOVE(MainWindow)
   ~MainWindow() override;
 

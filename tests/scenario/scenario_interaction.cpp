@@ -15,7 +15,8 @@ QString replyWord(PromptAnswer answer) {
 
 // The line that would have answered a dialog of each kind of event.
 constexpr std::array kAnswerLines = {
-    "", "", "answer yes, no or cancel", "answer-file", "answer-file", "answer-font", ""};
+    "", "",           "answer yes, no or cancel", "answer-file", "answer-file", "answer-font",
+    "", "answer-file"};
 
 std::optional<std::string> fromCurrentFolder(const std::optional<std::string>& path) {
   if (!path) {
@@ -101,12 +102,14 @@ void ScenarioInteraction::unanswered(const Event& event, const Answer* next) {
                               : describe(*next) + QStringLiteral(" next in the queue")};
 }
 
-std::optional<std::string> ScenarioInteraction::openFile(std::string_view preset) {
-  return fromCurrentFolder(ScriptedInteraction::openFile(preset));
+std::optional<std::string> ScenarioInteraction::openFile(std::string_view preset,
+                                                         std::string_view folder) {
+  return fromCurrentFolder(ScriptedInteraction::openFile(preset, folder));
 }
 
-std::optional<std::string> ScenarioInteraction::saveFile(std::string_view preset) {
-  return fromCurrentFolder(ScriptedInteraction::saveFile(preset));
+std::optional<std::string> ScenarioInteraction::saveFile(std::string_view preset,
+                                                         std::string_view folder) {
+  return fromCurrentFolder(ScriptedInteraction::saveFile(preset, folder));
 }
 
 void ScenarioInteraction::focus(std::string_view control) {

@@ -40,8 +40,8 @@ class ScenarioInteraction : public testing::ScriptedInteraction {
   // The first dialog that found no fitting answer queued.
   [[nodiscard]] const std::optional<Failure>& dialogFailure() const { return dialogFailure_; }
 
-  std::optional<std::string> openFile(std::string_view preset) override;
-  std::optional<std::string> saveFile(std::string_view preset) override;
+  std::optional<std::string> openFile(std::string_view preset, std::string_view folder) override;
+  std::optional<std::string> saveFile(std::string_view preset, std::string_view folder) override;
   void focus(std::string_view control) override;
   void showFileOnDisk(const FileOnDisk& file) override;
 

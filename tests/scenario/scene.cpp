@@ -62,7 +62,8 @@ Scene::Scene()
     return;
   }
   // The About window's addresses open nothing here: a scenario has no browser to look at.
-  program_ = std::make_unique<Program>(interaction_, clock_, [](const QString&) {});
+  program_ =
+      std::make_unique<Program>(interaction_, clock_, settings_.settings, [](const QString&) {});
   settle();
 }
 

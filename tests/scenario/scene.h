@@ -6,6 +6,7 @@
 
 #include "scenario_interaction.h"
 #include "support/manual_clock.h"
+#include "support/temporary_settings.h"
 
 class QWidget;
 
@@ -47,6 +48,7 @@ class Scene {
   QTemporaryDir folder_;
   QString previousFolder_;
   ManualProgramClock clock_;
+  testing::TemporarySettings settings_;
   ScenarioInteraction interaction_;
   std::unique_ptr<Program> program_;
 };

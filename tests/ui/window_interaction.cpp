@@ -24,9 +24,15 @@ void WindowInteraction::showFileOnDisk(const FileOnDisk& file) {
   }
 }
 
-StartedProgram::StartedProgram()
-    : program(std::make_unique<Program>(
-          interaction, clock, [this](const QString& address) { opened.push_back(address); })) {
+StartedProgram::StartedProgram() {
+  restart();
+}
+
+void StartedProgram::restart() {
+  program.reset();
+  program =
+      std::make_unique<Program>(interaction, clock, settings.settings,
+                                [this](const QString& address) { opened.push_back(address); });
   clock.advance(3000);
   window().activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&window()));
