@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -300,7 +301,10 @@ int holdInProgram(const QString& file) {
   QApplication::setQuitOnLastWindowClosed(false);
   OpeningInteraction interaction(file.toStdString());
   RealProgramClock clock;
-  Program program(interaction, clock);
+  // A benchmark leaves the settings of the user who runs it alone.
+  const QTemporaryDir settingsFolder;
+  QSettings settings(settingsFolder.filePath(QStringLiteral("vornix.ini")), QSettings::IniFormat);
+  Program program(interaction, clock, settings);
   check(QTest::qWaitFor([&] { return program.splash() == nullptr; }, 10000),
         "the start-up never ended");
   QTest::qWait(200);

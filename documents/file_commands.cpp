@@ -1,22 +1,26 @@
 #include "documents/file_commands.h"
 
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "documents/read_only.h"
 #include "documents/script_file.h"
+#include "text/differing_lines.h"
 #include "text/text_encoding.h"
 
 namespace vornix {
 
 FileCommands::FileCommands(ScriptDocument& autoexec, ScriptDocument& config,
                            Interaction& interaction, SaveSteps steps,
-                           std::function<bool()> gameRunning)
+                           std::function<bool()> gameRunning,
+                           std::function<std::vector<std::string>()> gameFolders)
     : autoexec_(autoexec),
       config_(config),
       interaction_(interaction),
       steps_(std::move(steps)),
-      gameRunning_(std::move(gameRunning)) {}
+      gameRunning_(std::move(gameRunning)),
+      gameFolders_(std::move(gameFolders)) {}
 
 void FileCommands::newAll() {
   if (newDocument(autoexec_) != Asked::Cancelled) {
@@ -41,6 +45,76 @@ void FileCommands::openAutoexec() {
 
 void FileCommands::openConfig() {
   open(config_);
+}
+
+void FileCommands::openGameFolder() {
+  if (askToSave(autoexec_) != Asked::Proceed || askToSave(config_) != Asked::Proceed) {
+    return;
+  }
+  const auto folder =
+      interaction_.chooseGameFolder(gameFolders_ ? gameFolders_() : std::vector<std::string>());
+  if (folder) {
+    loadGameFolder(*folder);
+  }
+}
+
+void FileCommands::openRecent(const RecentItem& item) {
+  if (item.kind == RecentItem::Kind::GameFolder) {
+    if (askToSave(autoexec_) == Asked::Proceed && askToSave(config_) == Asked::Proceed) {
+      loadGameFolder(item.path);
+    }
+    return;
+  }
+  ScriptDocument& document = item.kind == RecentItem::Kind::Autoexec ? autoexec_ : config_;
+  if (askToSave(document) == Asked::Proceed) {
+    load(document, item.path);
+  }
+}
+
+// Both scripts are read before either document changes: one that cannot be read leaves both as
+// they were.
+void FileCommands::loadGameFolder(const std::string& folder) {
+  struct Script {
+    ScriptDocument* document = nullptr;
+    std::string file{};
+    std::optional<std::string> bytes{};  // nullopt: no file yet
+  };
+  std::vector<Script> scripts;
+  for (ScriptDocument* document : {&autoexec_, &config_}) {
+    Script script{.document = document,
+                  .file = (std::filesystem::path(folder) / document->defaultFileName()).string()};
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(script.file, error))) {
+      Result<std::string> read = readScriptFile(script.file);
+      if (read.failed()) {
+        interaction_.message(read.reason(), MessageIcon::Exclamation);
+        return;
+      }
+      script.bytes = read.value();
+    }
+    scripts.push_back(std::move(script));
+  }
+  for (Script& script : scripts) {
+    ScriptDocument& document = *script.document;
+    document.setText(script.bytes ? latin1ToUtf8(*script.bytes) : std::string());
+    document.markSaved();
+    document.setKnownFileBytes(std::move(script.bytes));
+    document.setPath(script.file);
+    document.setCurrentFileName(script.file);
+    document.setDialogFolder(folder);
+  }
+  if (recentListener_) {
+    recentListener_({.kind = RecentItem::Kind::GameFolder, .path = folder});
+  }
+}
+
+void FileCommands::used(ScriptDocument& document, const std::string& file) {
+  document.setDialogFolder(std::filesystem::path(file).parent_path().string());
+  if (recentListener_) {
+    recentListener_(
+        {.kind = &document == &autoexec_ ? RecentItem::Kind::Autoexec : RecentItem::Kind::Config,
+         .path = file});
+  }
 }
 
 void FileCommands::saveAll() {
@@ -110,11 +184,12 @@ FileCommands::Asked FileCommands::askToSave(ScriptDocument& document) {
 // Writes the text to a file of the user's choice without marking it saved: the document goes on
 // counting as changed against what its own Save last wrote.
 bool FileCommands::promptSave(ScriptDocument& document) {
-  const auto file = interaction_.saveFile(document.currentFileName());
+  const auto file = interaction_.saveFile(document.currentFileName(), document.dialogFolder());
   if (!file || !write(document, *file)) {
     return false;
   }
   document.setCurrentFileName(*file);
+  used(document, *file);
   return true;
 }
 
@@ -130,39 +205,45 @@ void FileCommands::open(ScriptDocument& document) {
   if (askToSave(document) != Asked::Proceed) {
     return;
   }
-  const auto file = interaction_.openFile(document.currentFileName());
-  if (!file) {
-    return;
+  const auto file = interaction_.openFile(document.currentFileName(), document.dialogFolder());
+  if (file) {
+    load(document, *file);
   }
-  const Result<std::string> read = readScriptFile(*file);
+}
+
+void FileCommands::load(ScriptDocument& document, const std::string& file) {
+  const Result<std::string> read = readScriptFile(file);
   if (read.failed()) {
     interaction_.message(read.reason(), MessageIcon::Exclamation);
     return;
   }
   document.setText(latin1ToUtf8(read.value()));
   document.setKnownFileBytes(read.value());
-  document.setPath(*file);
-  document.setCurrentFileName(*file);
+  document.setPath(file);
+  document.setCurrentFileName(file);
+  used(document, file);
 }
 
 void FileCommands::save(ScriptDocument& document) {
   if (!document.path().empty()) {
     if (write(document, document.currentFileName())) {
       document.markSaved();
+      used(document, document.currentFileName());
     }
     return;
   }
-  const auto file = interaction_.saveFile(document.defaultFileName());
+  const auto file = interaction_.saveFile(document.defaultFileName(), document.dialogFolder());
   if (!file || !write(document, *file)) {
     return;
   }
   document.setCurrentFileName(*file);
   document.setPath(*file);
   document.markSaved();
+  used(document, *file);
 }
 
 void FileCommands::saveAs(ScriptDocument& document, bool takesPath) {
-  const auto file = interaction_.saveFile(document.defaultFileName());
+  const auto file = interaction_.saveFile(document.defaultFileName(), document.dialogFolder());
   if (!file || !write(document, *file)) {
     return;
   }
@@ -171,6 +252,7 @@ void FileCommands::saveAs(ScriptDocument& document, bool takesPath) {
     document.setPath(*file);
   }
   document.markSaved();
+  used(document, *file);
 }
 
 // Script files hold one byte per character; a character beyond that is refused rather than
@@ -208,9 +290,23 @@ bool FileCommands::write(ScriptDocument& document, const std::string& file) {
     return false;
   }
   std::string bytes = utf8ToLatin1(document.text());
-  if (const Result<void> saved = saveScript(file, bytes, steps_); saved.failed()) {
-    interaction_.message(saved.reason(), MessageIcon::Exclamation);
-    return false;
+  // The file may change again while the questions above are open or while it is saved, as the
+  // game writes config.cfg when it quits: the same question comes before anything is replaced.
+  const bool ownFile = file == document.currentFileName();
+  while (true) {
+    SaveOutcome saved =
+        saveScriptOver(file, bytes, ownFile ? document.knownFileBytes() : std::nullopt, steps_);
+    if (saved.changedOnDisk && ownFile) {
+      if (askAboutOutsideChange(document, *saved.changedOnDisk) != OnDisk::Kept) {
+        return false;
+      }
+      continue;
+    }
+    if (saved.result.failed()) {
+      interaction_.message(saved.result.reason(), MessageIcon::Exclamation);
+      return false;
+    }
+    break;
   }
   // Every write becomes the document's current file, if it is not already.
   document.setKnownFileBytes(std::move(bytes));
@@ -245,7 +341,8 @@ std::optional<std::string> FileCommands::noticeOutsideChange(ScriptDocument& doc
     }
     return std::nullopt;
   }
-  if (onDisk.value() == *document.knownFileBytes()) {
+  if (onDisk.value() == *document.knownFileBytes() ||
+      onDisk.value() == document.undecidedFileBytes()) {
     return std::nullopt;
   }
   if (!document.isChanged()) {
@@ -261,13 +358,22 @@ std::optional<std::string> FileCommands::noticeOutsideChange(ScriptDocument& doc
 FileCommands::OnDisk FileCommands::askAboutOutsideChange(ScriptDocument& document,
                                                          const std::string& bytes) {
   const std::string name = std::filesystem::path(document.currentFileName()).filename().string();
-  const PromptAnswer answer =
-      interaction_.prompt(name +
-                          " was changed on disk since Vornix read or wrote it.\r\n\r\n"
-                          "Yes: reload it from disk (Undo brings your changes back).\r\n"
-                          "No: keep Vornix's text; the next save overwrites the file.\r\n"
-                          "Cancel: decide later.");
+  const PromptAnswer answer = interaction_.prompt(
+      name +
+      " was changed on disk since Vornix read or wrote it.\r\n\r\n"
+      "Yes: reload it from disk (Undo brings your changes back).\r\n"
+      "No: keep Vornix's text; the next save overwrites the file.\r\n"
+      "Cancel: show both, the file's text beside with its differing lines marked, and decide "
+      "later.");
   if (answer == PromptAnswer::Cancel) {
+    // The question stays open: a save asks it again, and so does a look that finds the file
+    // changed once more.
+    document.setUndecidedFileBytes(bytes);
+    std::string text = latin1ToUtf8(bytes);
+    std::vector<std::size_t> differing = differingLines(text, document.text());
+    interaction_.showFileOnDisk({.path = document.currentFileName(),
+                                 .text = std::move(text),
+                                 .differingLines = std::move(differing)});
     return OnDisk::Undecided;
   }
   if (answer == PromptAnswer::Yes) {

@@ -67,11 +67,22 @@ class ScriptDocument {
   void setPath(std::string path) { path_ = std::move(path); }
   const std::string& currentFileName() const { return currentFileName_; }
   void setCurrentFileName(std::string name) { currentFileName_ = std::move(name); }
+  // Where its file dialogs start: the folder of the file last opened or saved for it, in this run
+  // or an earlier one; empty when none is known.
+  const std::string& dialogFolder() const { return dialogFolder_; }
+  void setDialogFolder(std::string folder) { dialogFolder_ = std::move(folder); }
 
   // The bytes of the current file as the program last read or wrote them; nullopt when it knows of
   // none. A file that holds anything else was changed from outside.
   const std::optional<std::string>& knownFileBytes() const { return knownFileBytes_; }
-  void setKnownFileBytes(std::optional<std::string> bytes) { knownFileBytes_ = std::move(bytes); }
+  void setKnownFileBytes(std::optional<std::string> bytes) {
+    knownFileBytes_ = std::move(bytes);
+    undecidedFileBytes_.reset();
+  }
+  // The bytes found in the file that the user chose to decide about later: the watcher, which
+  // may report one change more than once, does not ask again about them, but a save does.
+  const std::optional<std::string>& undecidedFileBytes() const { return undecidedFileBytes_; }
+  void setUndecidedFileBytes(std::string bytes) { undecidedFileBytes_ = std::move(bytes); }
 
   std::optional<std::size_t> findWholeWord(std::string_view word) const;
 
@@ -85,8 +96,10 @@ class ScriptDocument {
   std::string snapshot_;
   bool unsaved_ = false;
   std::optional<std::string> knownFileBytes_;
+  std::optional<std::string> undecidedFileBytes_;
   std::string path_;
   std::string currentFileName_;
+  std::string dialogFolder_;
   std::string defaultFileName_;
   std::string kindName_;
   std::uint64_t revision_ = 0;

@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 using testing::contentOf;
 using ::testing::ElementsAre;
 using testing::Event;
+using testing::folderDialogEvent;
 using ::testing::IsEmpty;
 using testing::messageEvent;
 using testing::openDialogEvent;
@@ -580,7 +581,8 @@ const std::string kOutsidePrompt =
     "config.cfg was changed on disk since Vornix read or wrote it.\r\n\r\n"
     "Yes: reload it from disk (Undo brings your changes back).\r\n"
     "No: keep Vornix's text; the next save overwrites the file.\r\n"
-    "Cancel: decide later.";
+    "Cancel: show both, the file's text beside with its differing lines marked, and decide "
+    "later.";
 
 // config.cfg opened with "bind a old", then written by the game.
 class OutsideChange : public FileCommandsTest {
@@ -633,6 +635,8 @@ TEST_F(OutsideChange, AChangedScriptAsksWhichTextToKeep) {
     EXPECT_THAT(ui.takeEvents(), ElementsAre(promptEvent(kOutsidePrompt)));
     EXPECT_EQ(config.text(), c.text);
     EXPECT_EQ(config.isChanged(), c.changed);
+    EXPECT_EQ(ui.filesOnDisk.size(), c.answer == PromptAnswer::Cancel ? 1U : 0U);
+    ui.filesOnDisk.clear();
     // Cancel leaves the question for the save; a decided one is not asked again.
     if (c.answer == PromptAnswer::Cancel) {
       ui.answerPrompt(PromptAnswer::Cancel);
@@ -650,6 +654,31 @@ TEST_F(OutsideChange, AChangedScriptAsksWhichTextToKeep) {
   }
 }
 
+// Cancel shows the file's text beside Vornix's, with the lines that Vornix's text lacks.
+TEST_F(OutsideChange, ShowingBothGivesTheFilesTextAndItsDifferingLines) {
+  put(file, "unbindall\nbind \"a\" \"game\"\nbind \"w\" \"+forward\"\n");
+  config.setTextFromPane("unbindall\r\nbind \"w\" \"+forward\"\r\nbind \"x\" \"buy\"\r\n");
+  ui.answerPrompt(PromptAnswer::Cancel);
+  EXPECT_THAT(commands.noticeOutsideChanges(), IsEmpty());
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(promptEvent(kOutsidePrompt)));
+  ASSERT_EQ(ui.filesOnDisk.size(), 1U);
+  const FileOnDisk& shown = ui.filesOnDisk.front();
+  EXPECT_EQ(shown.path, file);
+  EXPECT_EQ(shown.text, "unbindall\nbind \"a\" \"game\"\nbind \"w\" \"+forward\"\n");
+  EXPECT_THAT(shown.differingLines, ElementsAre(1U));
+  EXPECT_TRUE(config.isChanged());
+  EXPECT_EQ(contentOf(file), shown.text);
+  // The watcher may report one change twice: the file as it was shown is not asked about again,
+  // but the next change is.
+  EXPECT_THAT(commands.noticeOutsideChanges(), IsEmpty());
+  EXPECT_THAT(ui.takeEvents(), IsEmpty());
+  put(file, "bind a later");
+  ui.answerPrompt(PromptAnswer::No);
+  EXPECT_THAT(commands.noticeOutsideChanges(), IsEmpty());
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(promptEvent(kOutsidePrompt)));
+  EXPECT_EQ(ui.filesOnDisk.size(), 1U);
+}
+
 TEST_F(OutsideChange, ARemovedScriptCountsAsUnsavedAndThePlayerIsTold) {
   fs::remove(file);
   EXPECT_THAT(commands.noticeOutsideChanges(), IsEmpty());
@@ -662,6 +691,57 @@ TEST_F(OutsideChange, ARemovedScriptCountsAsUnsavedAndThePlayerIsTold) {
   EXPECT_THAT(ui.takeEvents(), IsEmpty());
   EXPECT_EQ(contentOf(file), "bind a old");
   EXPECT_FALSE(config.isChanged());
+}
+
+// The game writes config.cfg while Vornix saves it, between the backup and the replacement: the
+// save stops and asks the same question. Keeping Vornix's text saves it over the game's, which the
+// backup keeps; nothing the game wrote is lost unasked.
+TEST(ChangeDuringSave, AsksBeforeReplacingAScriptWrittenMeanwhile) {
+  struct Case {
+    PromptAnswer answer;
+    std::string text;  // the document's after the save
+    bool changed;
+    std::string onDisk;
+    std::string backup;
+  };
+  const Case cases[] = {
+      {PromptAnswer::Yes, "bind a game", false, "bind a game", "bind a old"},
+      {PromptAnswer::No, "bind a mine", false, "bind a mine", "bind a game"},
+      {PromptAnswer::Cancel, "bind a mine", true, "bind a game", "bind a old"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    const TempFolder folder;
+    const std::string file = folder.file("config.cfg");
+    bool gameWrote = false;
+    const SaveSteps steps{.replace = [&](const char* from, const char* to) {
+      if (!gameWrote && std::string_view(to).ends_with(".bak")) {
+        put(file, "bind a game");
+        gameWrote = true;
+      }
+      return ::rename(from, to);
+    }};
+    ScriptDocument autoexec{"autoexec.cfg", "autoexec"};
+    ScriptDocument config{"config.cfg", "config"};
+    ScriptedInteraction ui;
+    FileCommands commands{autoexec, config, ui, steps};
+    put(file, "bind a old");
+    ui.answerFile(file);
+    commands.openConfig();
+    ui.takeEvents();
+    config.markSaved();
+    config.setTextFromPane("bind a mine");
+
+    ui.answerPrompt(c.answer);
+    commands.saveConfig();
+    EXPECT_THAT(ui.takeEvents(), ElementsAre(promptEvent(kOutsidePrompt)));
+    EXPECT_EQ(config.text(), c.text);
+    EXPECT_EQ(config.isChanged(), c.changed);
+    EXPECT_EQ(contentOf(file), c.onDisk);
+    EXPECT_EQ(contentOf(file + ".bak"), c.backup);
+    EXPECT_EQ(ui.filesOnDisk.size(), c.answer == PromptAnswer::Cancel ? 1U : 0U);
+    EXPECT_THAT(ui.problems(), IsEmpty());
+  }
 }
 
 TEST_F(FileCommandsTest, SaveAutoexecAsGivesSaveItsFile) {
@@ -917,6 +997,142 @@ TEST(GameRunning, SavingTheConfigScriptAsksFirstAndTheAutoexecScriptDoesNot) {
   EXPECT_THAT(ui.takeEvents(), ElementsAre(saveDialogEvent("autoexec.cfg")));
   EXPECT_EQ(contentOf(autoexecFile), "alias a b\n");
   EXPECT_THAT(ui.problems(), IsEmpty());
+}
+
+// The game's folder: both scripts open together, after the questions about unsaved changes.
+class GameFolder : public ::testing::Test {
+ protected:
+  void TearDown() override { EXPECT_THAT(ui.problems(), IsEmpty()); }
+
+  TempFolder folder;
+  const std::string cstrike = folder.file("cstrike");
+  const std::string other = folder.file("other");
+  ScriptDocument autoexec{"autoexec.cfg", "autoexec"};
+  ScriptDocument config{"config.cfg", "config"};
+  ScriptedInteraction ui;
+  std::vector<RecentItem> recent;
+  FileCommands commands = [this] {
+    FileCommands made{
+        autoexec, config, ui, {}, {}, [this] {
+                        return std::vector<std::string>{cstrike, other}; }};
+    made.setRecentListener([this](const RecentItem& item) { rememberRecent(recent, item); });
+    return made;
+  }();
+};
+
+TEST_F(GameFolder, OpensBothScriptsOfTheChosenFolderAfterTheUsualQuestions) {
+  fs::create_directory(cstrike);
+  put(cstrike + "/autoexec.cfg", "alias a b\n");
+  put(cstrike + "/config.cfg", "bind \"a\" \"game\"\n");
+  autoexec.setTextFromPane("mine");
+  config.setTextFromPane("mine too");
+  ui.answerPrompt(PromptAnswer::No);
+  ui.answerPrompt(PromptAnswer::No);
+  ui.answerFile(cstrike);
+  commands.openGameFolder();
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(promptEvent(kAutoexecPrompt), promptEvent(kConfigPrompt),
+                                           folderDialogEvent({cstrike, other})));
+  EXPECT_EQ(autoexec.text(), "alias a b\n");
+  EXPECT_EQ(config.text(), "bind \"a\" \"game\"\n");
+  for (const ScriptDocument* document : {&autoexec, &config}) {
+    EXPECT_FALSE(document->isChanged());
+    EXPECT_EQ(document->currentFileName(), cstrike + "/" + document->defaultFileName());
+    EXPECT_EQ(document->dialogFolder(), cstrike);
+  }
+  EXPECT_THAT(recent,
+              ElementsAre(RecentItem{.kind = RecentItem::Kind::GameFolder, .path = cstrike}));
+
+  // Cancel at a question, or in the folder dialog, opens nothing.
+  autoexec.setTextFromPane("mine");
+  ui.answerPrompt(PromptAnswer::Cancel);
+  commands.openGameFolder();
+  ui.answerPrompt(PromptAnswer::No);
+  ui.cancelFile();
+  commands.openGameFolder();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(promptEvent(kAutoexecPrompt), promptEvent(kAutoexecPrompt),
+                          folderDialogEvent({cstrike, other})));
+  EXPECT_EQ(autoexec.text(), "mine");
+}
+
+// A fresh install has no autoexec.cfg: it starts empty, and its first save goes there.
+TEST_F(GameFolder, AMissingScriptStartsEmptyAndIsSavedThere) {
+  fs::create_directory(other);
+  put(other + "/config.cfg", "bind \"a\" \"game\"\n");
+  autoexec.setText("old");
+  autoexec.markSaved();
+  ui.answerFile(other);
+  commands.openGameFolder();
+  ui.takeEvents();
+  EXPECT_EQ(autoexec.text(), "");
+  EXPECT_FALSE(autoexec.isChanged());
+  autoexec.setTextFromPane("alias a b\r\n");
+  commands.saveAutoexec();
+  EXPECT_THAT(ui.takeEvents(), IsEmpty());
+  EXPECT_EQ(contentOf(other + "/autoexec.cfg"), "alias a b\r\n");
+  EXPECT_FALSE(autoexec.isChanged());
+}
+
+TEST_F(GameFolder, AScriptThatCannotBeReadLeavesBothDocumentsAsTheyWere) {
+  fs::create_directories(cstrike + "/config.cfg");
+  put(cstrike + "/autoexec.cfg", "alias a b\n");
+  ui.answerFile(cstrike);
+  commands.openGameFolder();
+  EXPECT_THAT(ui.takeEvents(),
+              ElementsAre(folderDialogEvent({cstrike, other}),
+                          messageEvent("Could not open " + cstrike + "/config.cfg: Is a directory",
+                                       MessageIcon::Exclamation)));
+  EXPECT_EQ(autoexec.text(), "");
+  EXPECT_EQ(autoexec.currentFileName(), "");
+  EXPECT_THAT(recent, IsEmpty());
+}
+
+// Open Recent offers what was opened or saved; choosing it asks about unsaved changes and opens it
+// without a dialog. The dialogs start in the folder used last for their script.
+TEST_F(GameFolder, RecentItemsAndDialogFoldersFollowWhatWasUsed) {
+  fs::create_directory(other);
+  const std::string opened = other + "/mine.cfg";
+  const std::string saved = folder.file("saved.cfg");
+  put(opened, "bind \"b\" \"x\"\n");
+  ui.answerFile(opened);
+  commands.openConfig();
+  config.markSaved();
+  ui.answerFile(saved);
+  commands.saveAutoexecAs();
+  ui.answerFile(opened);
+  commands.openAutoexec();
+  ui.cancelFile();
+  commands.saveConfigAs();
+  ui.takeEvents();
+  EXPECT_THAT(ui.dialogFolders, ElementsAre("", "", fs::path(saved).parent_path(), other));
+  EXPECT_THAT(recent, ElementsAre(RecentItem{.kind = RecentItem::Kind::Autoexec, .path = opened},
+                                  RecentItem{.kind = RecentItem::Kind::Autoexec, .path = saved},
+                                  RecentItem{.kind = RecentItem::Kind::Config, .path = opened}));
+
+  config.setTextFromPane("changed");
+  ui.answerPrompt(PromptAnswer::No);
+  commands.openRecent({.kind = RecentItem::Kind::Config, .path = saved});
+  EXPECT_THAT(ui.takeEvents(), ElementsAre(promptEvent(kConfigPrompt)));
+  EXPECT_EQ(config.currentFileName(), saved);
+  EXPECT_EQ(config.text(), "");
+  EXPECT_EQ(recent.front(), (RecentItem{.kind = RecentItem::Kind::Config, .path = saved}));
+}
+
+TEST(RecentItems, TheLastUsedComesFirstOnceAndTheOldestGo) {
+  std::vector<RecentItem> items;
+  for (int index = 0; index < 10; ++index) {
+    rememberRecent(items, {.kind = RecentItem::Kind::Config, .path = std::to_string(index)});
+  }
+  rememberRecent(items, {.kind = RecentItem::Kind::Config, .path = "5"});
+  rememberRecent(items, {.kind = RecentItem::Kind::Autoexec, .path = "5"});
+  std::vector<std::string> paths;
+  paths.reserve(items.size());
+  for (const RecentItem& item : items) {
+    paths.push_back(item.path);
+  }
+  EXPECT_THAT(paths, ElementsAre("5", "5", "9", "8", "7", "6", "4", "3"));
+  EXPECT_EQ(items[0].kind, RecentItem::Kind::Autoexec);
+  EXPECT_EQ(items[1].kind, RecentItem::Kind::Config);
 }
 
 }  // namespace

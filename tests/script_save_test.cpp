@@ -134,6 +134,59 @@ TEST_F(ScriptSave, AFailedWriteOfAHardLinkedScriptPutsItBackAsItWas) {
   EXPECT_EQ(statusOf(script).st_nlink, 2U);
 }
 
+// Something else writes the script at any moment, as the game writes config.cfg when it quits.
+class ChangedDuringSave : public ScriptSave {
+ protected:
+  // Renames the backup into place once the game has written the script.
+  [[nodiscard]] SaveSteps gameWritesWhileBackingUp() const {
+    return {.replace = [this](const char* from, const char* to) {
+      if (std::string_view(to).ends_with(".bak")) {
+        put(script, "bind a game");
+      }
+      return ::rename(from, to);
+    }};
+  }
+};
+
+// Between the backup and the replacement: the script stays as the game wrote it, and the backup
+// holds what the caller knew; a script with a second name is left alone the same way.
+TEST_F(ChangedDuringSave, AScriptWrittenAfterItsBackupIsNotReplaced) {
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked ? "hard-linked" : "one name");
+    const std::string other = folder.file("other.cfg");
+    fs::remove(other);
+    put(script, "bind a old");
+    if (linked) {
+      fs::create_hard_link(script, other);
+    }
+    const SaveOutcome outcome =
+        saveScriptOver(script, "bind a new", "bind a old", gameWritesWhileBackingUp());
+    EXPECT_EQ(outcome.changedOnDisk, "bind a game");
+    EXPECT_EQ(outcome.result.reason(),
+              "Could not save " + script + ": it was changed on disk while it was being saved.");
+    EXPECT_EQ(contentOf(script), "bind a game");
+    EXPECT_EQ(contentOf(backup), "bind a old");
+    EXPECT_EQ(statusOf(script).st_nlink, linked ? 2U : 1U);
+  }
+  fs::remove(folder.file("other.cfg"));
+  EXPECT_THAT(folder.names(), ElementsAre("config.cfg", "config.cfg.bak"));
+}
+
+// Before the backup: the file no longer holds what the caller expects, and nothing is written,
+// the previous backup included.
+TEST_F(ChangedDuringSave, AScriptThatHoldsOtherBytesThanExpectedIsLeftAlone) {
+  put(script, "bind a game");
+  put(backup, "bind a older");
+  const SaveOutcome outcome = saveScriptOver(script, "bind a new", "bind a old");
+  EXPECT_EQ(outcome.changedOnDisk, "bind a game");
+  EXPECT_EQ(contentOf(script), "bind a game");
+  EXPECT_EQ(contentOf(backup), "bind a older");
+  const SaveOutcome expected = saveScriptOver(script, "bind a new", "bind a game");
+  EXPECT_TRUE(expected.result.succeeded());
+  EXPECT_EQ(expected.changedOnDisk, std::nullopt);
+  EXPECT_EQ(contentOf(script), "bind a new");
+}
+
 // Decided by the bits that apply to the user, so that root, who writes through them, still
 // counts a file marked read-only as such.
 TEST_F(ScriptSave, AScriptIsReadOnlyWhenItsBitsDenyTheUserWriting) {

@@ -8,7 +8,7 @@ namespace vornix {
 namespace {
 
 // The toolbar's three groups (new, open, save) stand with small gaps between them.
-constexpr std::array<FileCommandEntry, 12> kFileCommands = {{
+constexpr std::array<FileCommandEntry, 13> kFileCommands = {{
     {"mnunew", "&New All", "Ctrl+N", 0, "newproject", "new_all.svg", "New All", 8, "",
      &FileCommands::newAll},
     {"mnunewauto", "New A&utoexec File", "", 1, "newauto", "new_autoexec.svg", "New Autoexec File",
@@ -19,6 +19,7 @@ constexpr std::array<FileCommandEntry, 12> kFileCommands = {{
      88, "Label2", &FileCommands::openAutoexec},
     {"mnuopen2", "Open &Config File", "", 2, "openconfig", "open_config.svg", "Open Config File",
      112, "Label5", &FileCommands::openConfig},
+    {"mnuopengame", "Open &Game Folder…", "", 2, "", "", "", 0, "", &FileCommands::openGameFolder},
     {"mnuproject", "Save A&ll", "Ctrl+S", 3, "saveproject", "save_all.svg", "Save All", 144,
      "Label12", &FileCommands::saveAll},
     {"mnusave3", "Sa&ve Autoexec", "", 4, "Command7", "save_autoexec.svg", "Save Autoexec File",

@@ -4,11 +4,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "ui/document_pane.h"
 #include "ui/field_binding.h"
 #include "ui/file_command_table.h"
+#include "ui/file_on_disk_window.h"
 #include "ui/find_bar.h"
 #include "ui/how_to_use_window.h"
 #include "ui/key_map_window.h"
@@ -27,6 +30,7 @@
 #include "ui/main_window_layout.h"
 #include "ui/pane_font.h"
 #include "ui/qt_text.h"
+#include "ui/recent_menu.h"
 #include "ui/script_check_window.h"
 #include "ui/script_file_watch.h"
 #include "ui/snapshot_worker.h"
@@ -45,7 +49,8 @@ struct WindowCommandEntry {
 
 }  // namespace
 
-MainWindow::MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl)
+MainWindow::MainWindow(Session& session, UserDialogs& dialogs, QSettings& settings,
+                       UrlOpener openUrl)
     : session_(session), dialogs_(dialogs), openUrl_(std::move(openUrl)) {
   setObjectName(QStringLiteral("Form1"));
   const MainWindowParts parts = buildMainWindowLayout(*this, fileCommandTable());
@@ -73,6 +78,10 @@ MainWindow::MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl
   connect(findChild<QMenu*>(QStringLiteral("mnufile")), &QMenu::aboutToShow, this,
           [this] { showBackupTimes(*this, session_); });
   showBackupTimes(*this, session_);
+  new RecentMenu(*findChild<QMenu*>(QStringLiteral("mnufile")), settings, session_,
+                 [this](const RecentItem& item) {
+                   binding_->run([this, &item] { session_.files().openRecent(item); });
+                 });
   for (DocumentPane* pane : {autoexecPane_, configPane_}) {
     connect(pane, &QPlainTextEdit::textChanged, this, &MainWindow::scriptsChanged);
   }
@@ -279,6 +288,32 @@ void MainWindow::showScriptCheck() {
   showBeside(*scriptCheck_, *this, first);
 }
 
+FileOnDiskWindow* MainWindow::fileOnDiskWindow() const {
+  const auto last = std::find_if(filesOnDisk_.rbegin(), filesOnDisk_.rend(),
+                                 [](const auto& window) { return window != nullptr; });
+  return last == filesOnDisk_.rend() ? nullptr : *last;
+}
+
+void MainWindow::showFileOnDisk(const FileOnDisk& file) {
+  std::erase_if(filesOnDisk_,
+                [](const QPointer<FileOnDiskWindow>& window) { return window == nullptr; });
+  const QString path = QFile::decodeName(file.path.c_str());
+  const auto shown = std::find_if(filesOnDisk_.begin(), filesOnDisk_.end(),
+                                  [&path](const auto& window) { return window->path() == path; });
+  const bool first = shown == filesOnDisk_.end();
+  QPointer<FileOnDiskWindow> window;
+  if (first) {
+    window = new FileOnDiskWindow(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+  } else {
+    window = *shown;
+    filesOnDisk_.erase(shown);
+  }
+  filesOnDisk_.push_back(window);
+  window->showFile(file);
+  showBeside(*window, *this, first);
+}
+
 void MainWindow::scriptsChanged() {
   setWindowTitle(mainWindowTitle(session_.autoexec(), session_.config()));
   if (keyMap_ != nullptr) {
@@ -356,6 +391,11 @@ void MainWindow::endProgram() {
        {static_cast<QWidget*>(keyMap_.get()), static_cast<QWidget*>(scriptCheck_)}) {
     if (tool != nullptr) {
       tool->close();
+    }
+  }
+  for (const QPointer<FileOnDiskWindow>& file : filesOnDisk_) {
+    if (file != nullptr) {
+      file->close();
     }
   }
   close();

@@ -2,9 +2,11 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSettings>
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "game/key_uses.h"
 #include "ui/url_opener.h"
@@ -16,6 +18,7 @@ class AboutWindow;
 class DocumentPane;
 class FieldBinding;
 class FileCommands;
+class FileOnDiskWindow;
 class HowToUseWindow;
 class KeyMapWindow;
 class ScriptCheckWindow;
@@ -29,7 +32,8 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  MainWindow(Session& session, UserDialogs& dialogs, UrlOpener openUrl);
+  // `settings` keep what outlasts the run: the recent items and the dialogs' folders.
+  MainWindow(Session& session, UserDialogs& dialogs, QSettings& settings, UrlOpener openUrl);
   Q_DISABLE_COPY_MOVE(MainWindow)
   ~MainWindow() override;
 
@@ -43,6 +47,12 @@ class MainWindow : public QMainWindow {
   // The tool windows, likewise.
   [[nodiscard]] KeyMapWindow* keyMapWindow() const;
   [[nodiscard]] ScriptCheckWindow* scriptCheckWindow() const;
+  // The window last shown with a script's file as it stands on disk, until it is closed.
+  [[nodiscard]] FileOnDiskWindow* fileOnDiskWindow() const;
+
+  // Shows the file's text beside the main window: in the window that shows that file already, or
+  // in a new one.
+  void showFileOnDisk(const FileOnDisk& file);
 
   // The Exit command: asks about unsaved changes and, unless the user cancels, ends the program.
   void exitProgram();
@@ -96,6 +106,8 @@ class MainWindow : public QMainWindow {
   // neither above the main window nor minimised with it.
   std::unique_ptr<KeyMapWindow> keyMap_;
   QPointer<ScriptCheckWindow> scriptCheck_;
+  // One window for each file shown, the last shown at the back.
+  std::vector<QPointer<FileOnDiskWindow>> filesOnDisk_;
   FontChoice font_{};
   std::size_t insertionsShown_ = 0;
   bool ending_ = false;

@@ -9,13 +9,13 @@ namespace vornix {
 
 // The splash window is on screen before the main window is built: building it takes longer than
 // everything before it, and it stays hidden until `Timer1` asks for it.
-Program::Program(UserDialogs& dialogs, ProgramClock& clock, UrlOpener openUrl)
+Program::Program(UserDialogs& dialogs, ProgramClock& clock, QSettings& settings, UrlOpener openUrl)
     : splash_(std::make_unique<SplashWindow>(clock)), session_(dialogs, dialogs) {
   installAccessibleInterfaces();
   connect(splash_.get(), &SplashWindow::timer1Ticked, this, &Program::showMainWindow);
   connect(splash_.get(), &SplashWindow::closed, this, &Program::splashClosed);
   splash_->showCentred();
-  mainWindow_ = std::make_unique<MainWindow>(session_, dialogs, std::move(openUrl));
+  mainWindow_ = std::make_unique<MainWindow>(session_, dialogs, settings, std::move(openUrl));
   connect(mainWindow_.get(), &MainWindow::ended, this, &Program::end);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSettings>
 #include <memory>
 
 #include "composer/session.h"
@@ -26,7 +27,9 @@ class Program : public QObject {
   // Creates and shows the splash window (its timers start on `clock`), then creates the main
   // window, hidden. The splash window is deleted once it has closed. `dialogs` answer for the user;
   // `openUrl` opens the About window's addresses.
-  Program(UserDialogs& dialogs, ProgramClock& clock, UrlOpener openUrl = desktopUrlOpener());
+  // `settings` keep what outlasts the run.
+  Program(UserDialogs& dialogs, ProgramClock& clock, QSettings& settings,
+          UrlOpener openUrl = desktopUrlOpener());
   Q_DISABLE_COPY_MOVE(Program)
   ~Program() override;
 

@@ -11,8 +11,10 @@ class QtInteraction : public UserDialogs {
   void beep() override;
   void message(std::string_view text, MessageIcon icon) override;
   PromptAnswer prompt(std::string_view text) override;
-  std::optional<std::string> openFile(std::string_view preset) override;
-  std::optional<std::string> saveFile(std::string_view preset) override;
+  std::optional<std::string> openFile(std::string_view preset, std::string_view folder) override;
+  std::optional<std::string> saveFile(std::string_view preset, std::string_view folder) override;
+  std::optional<std::string> chooseGameFolder(const std::vector<std::string>& found) override;
+  void showFileOnDisk(const FileOnDisk& file) override;
   std::optional<FontChoice> chooseFont(const FontChoice& current) override;
   void focus(std::string_view control) override;
 };

@@ -1,6 +1,7 @@
 #include "ui/run_program.h"
 
 #include <QApplication>
+#include <QSettings>
 
 #include "ui/program.h"
 #include "ui/program_clock.h"
@@ -17,7 +18,8 @@ int runProgram(QApplication& application) {
 
   QtInteraction interaction;
   RealProgramClock clock;
-  Program program(interaction, clock);
+  QSettings settings(QStringLiteral("Vornix"), QStringLiteral("Vornix"));
+  Program program(interaction, clock, settings);
   QObject::connect(&program, &Program::ended, &application, &QApplication::quit);
   return QApplication::exec();
 }

@@ -239,8 +239,10 @@ std::optional<Value> parseOne(ArgKind kind, Cursor& cursor) {
       return wrap(word(cursor, QStringLiteral("a control's name")));
     case ArgKind::Window:
       return wrap(
-          oneOf(cursor, {"Form1", "splash_screen", "about", "howtouse", "keymap", "scriptcheck"},
-                QStringLiteral("Form1, splash_screen, about, howtouse, keymap or scriptcheck")));
+          oneOf(cursor,
+                {"Form1", "splash_screen", "about", "howtouse", "keymap", "scriptcheck", "ondisk"},
+                QStringLiteral("Form1, splash_screen, about, howtouse, keymap, scriptcheck or "
+                               "ondisk")));
     case ArgKind::Text:
       return wrap(string(cursor));
     case ArgKind::Count:

@@ -22,6 +22,7 @@ constexpr std::array kKinds = {
     KindName{Event::Kind::OpenDialog, "open-dialog", true, false},
     KindName{Event::Kind::SaveDialog, "save-dialog", true, false},
     KindName{Event::Kind::FontDialog, "font-dialog", false, false},
+    KindName{Event::Kind::FolderDialog, "folder-dialog", true, false},
 };
 
 struct IconName {

@@ -15,7 +15,8 @@ QString replyWord(PromptAnswer answer) {
 
 // The line that would have answered a dialog of each kind of event.
 constexpr std::array kAnswerLines = {
-    "", "", "answer yes, no or cancel", "answer-file", "answer-file", "answer-font", ""};
+    "", "",           "answer yes, no or cancel", "answer-file", "answer-file", "answer-font",
+    "", "answer-file"};
 
 std::optional<std::string> fromCurrentFolder(const std::optional<std::string>& path) {
   if (!path) {
@@ -44,8 +45,10 @@ QString describe(const Answer& answer) {
 }
 
 ScenarioInteraction::ScenarioInteraction(std::function<void(std::string_view)> giveFocus,
-                                         BoxCheck checkBox)
-    : giveFocus_(std::move(giveFocus)), checkBox_(std::move(checkBox)) {}
+                                         BoxCheck checkBox, ShowFile showFile)
+    : giveFocus_(std::move(giveFocus)),
+      checkBox_(std::move(checkBox)),
+      showFile_(std::move(showFile)) {}
 
 std::optional<Failure> ScenarioInteraction::expect(const EventPattern& pattern) {
   if (events().empty()) {
@@ -99,16 +102,24 @@ void ScenarioInteraction::unanswered(const Event& event, const Answer* next) {
                               : describe(*next) + QStringLiteral(" next in the queue")};
 }
 
-std::optional<std::string> ScenarioInteraction::openFile(std::string_view preset) {
-  return fromCurrentFolder(ScriptedInteraction::openFile(preset));
+std::optional<std::string> ScenarioInteraction::openFile(std::string_view preset,
+                                                         std::string_view folder) {
+  return fromCurrentFolder(ScriptedInteraction::openFile(preset, folder));
 }
 
-std::optional<std::string> ScenarioInteraction::saveFile(std::string_view preset) {
-  return fromCurrentFolder(ScriptedInteraction::saveFile(preset));
+std::optional<std::string> ScenarioInteraction::saveFile(std::string_view preset,
+                                                         std::string_view folder) {
+  return fromCurrentFolder(ScriptedInteraction::saveFile(preset, folder));
 }
 
 void ScenarioInteraction::focus(std::string_view control) {
   giveFocus_(control);
+}
+
+void ScenarioInteraction::showFileOnDisk(const FileOnDisk& file) {
+  if (showFile_) {
+    showFile_(file);
+  }
 }
 
 }  // namespace vornix::scenario

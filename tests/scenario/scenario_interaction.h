@@ -24,9 +24,12 @@ class ScenarioInteraction : public testing::ScriptedInteraction {
   // and buttons.
   using BoxCheck = std::function<std::optional<Failure>(const Event&)>;
 
-  // `giveFocus` gives the named control of the main window the input focus.
+  using ShowFile = std::function<void(const FileOnDisk&)>;
+
+  // `giveFocus` gives the named control of the main window the input focus; `showFile` shows a
+  // file beside the main window.
   explicit ScenarioInteraction(std::function<void(std::string_view)> giveFocus,
-                               BoxCheck checkBox = {});
+                               BoxCheck checkBox = {}, ShowFile showFile = {});
 
   // `expect`: takes the oldest event not yet taken and compares it with the pattern.
   std::optional<Failure> expect(const EventPattern& pattern);
@@ -37,9 +40,10 @@ class ScenarioInteraction : public testing::ScriptedInteraction {
   // The first dialog that found no fitting answer queued.
   [[nodiscard]] const std::optional<Failure>& dialogFailure() const { return dialogFailure_; }
 
-  std::optional<std::string> openFile(std::string_view preset) override;
-  std::optional<std::string> saveFile(std::string_view preset) override;
+  std::optional<std::string> openFile(std::string_view preset, std::string_view folder) override;
+  std::optional<std::string> saveFile(std::string_view preset, std::string_view folder) override;
   void focus(std::string_view control) override;
+  void showFileOnDisk(const FileOnDisk& file) override;
 
  protected:
   void shown(const Event& event) override;
@@ -48,6 +52,7 @@ class ScenarioInteraction : public testing::ScriptedInteraction {
  private:
   std::function<void(std::string_view)> giveFocus_;
   BoxCheck checkBox_;
+  ShowFile showFile_;
   std::optional<Failure> dialogFailure_;
 };
 

@@ -221,9 +221,9 @@ TEST_F(InteractionTest, AnswersDialogsInOrder) {
   interaction.cancelFile();
   interaction.answerFont(FontChoice{"Arial", 10, true, false, false, true, 0x112233U});
   EXPECT_EQ(interaction.prompt("Save?"), PromptAnswer::No);
-  EXPECT_EQ(interaction.saveFile("config.cfg"),
+  EXPECT_EQ(interaction.saveFile("config.cfg", ""),
             QDir::current().absoluteFilePath(QStringLiteral("sub/a.cfg")).toStdString());
-  EXPECT_EQ(interaction.openFile(""), std::nullopt);
+  EXPECT_EQ(interaction.openFile("", ""), std::nullopt);
   const auto font = interaction.chooseFont({});
   ASSERT_TRUE(font);
   EXPECT_EQ(*font, (FontChoice{"Arial", 10, true, false, false, true, 0x112233U}));

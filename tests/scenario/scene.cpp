@@ -9,6 +9,7 @@
 
 #include "message_box_check.h"
 #include "ui/about_window.h"
+#include "ui/file_on_disk_window.h"
 #include "ui/how_to_use_window.h"
 #include "ui/key_map_window.h"
 #include "ui/main_window.h"
@@ -30,14 +31,16 @@ struct WindowEntry {
   std::function<QWidget*(Program&)> find;
 };
 
-const std::array<WindowEntry, 6>& windows() {
-  static const std::array<WindowEntry, 6> kWindows = {{
+const std::array<WindowEntry, 7>& windows() {
+  static const std::array<WindowEntry, 7> kWindows = {{
       {"Form1", [](Program& program) -> QWidget* { return &program.mainWindow(); }},
       {"splash_screen", [](Program& program) -> QWidget* { return program.splash(); }},
       {"about", [](Program& program) -> QWidget* { return program.about(); }},
       {"howtouse", [](Program& program) -> QWidget* { return program.howToUse(); }},
       {"keymap", [](Program& program) -> QWidget* { return program.keyMap(); }},
       {"scriptcheck", [](Program& program) -> QWidget* { return program.scriptCheck(); }},
+      {"ondisk",
+       [](Program& program) -> QWidget* { return program.mainWindow().fileOnDiskWindow(); }},
   }};
   return kWindows;
 }
@@ -52,12 +55,18 @@ Scene::Scene()
               program_->mainWindow().focusControl(control);
             }
           },
-          checkMessageBox) {
+          checkMessageBox,
+          [this](const FileOnDisk& file) {
+            if (program_ != nullptr) {
+              program_->mainWindow().showFileOnDisk(file);
+            }
+          }) {
   if (!folder_.isValid() || !QDir::setCurrent(folder_.path())) {
     return;
   }
   // The About window's addresses open nothing here: a scenario has no browser to look at.
-  program_ = std::make_unique<Program>(interaction_, clock_, [](const QString&) {});
+  program_ =
+      std::make_unique<Program>(interaction_, clock_, settings_.settings, [](const QString&) {});
   settle();
 }
 

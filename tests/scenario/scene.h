@@ -6,6 +6,7 @@
 
 #include "scenario_interaction.h"
 #include "support/manual_clock.h"
+#include "support/temporary_settings.h"
 
 class QWidget;
 
@@ -37,7 +38,8 @@ class Scene {
   ScenarioInteraction& interaction() { return interaction_; }
   ManualProgramClock& clock() { return clock_; }
 
-  // `Form1`, `splash_screen`, `about` or `howtouse`, while it exists.
+  // `Form1`, `splash_screen`, `about`, `howtouse`, the tool windows `keymap` and `scriptcheck`, or
+  // `ondisk`, the file last shown beside the main window, while it exists.
   QWidget* window(const QString& name);
   // Delivers what the program and the platform have posted, deferred deletions included.
   static void settle();
@@ -46,6 +48,7 @@ class Scene {
   QTemporaryDir folder_;
   QString previousFolder_;
   ManualProgramClock clock_;
+  testing::TemporarySettings settings_;
   ScenarioInteraction interaction_;
   std::unique_ptr<Program> program_;
 };

@@ -45,10 +45,18 @@ QWidget* keyTarget(QWidget* widget) {
 // Gives the widget the focus as a click on it would, unless it has it already. The program may
 // take it elsewhere at once (after a refusal, to the refused control).
 void giveFocus(QWidget* widget) {
-  if (!holdsFocus(widget)) {
-    widget->setFocus(Qt::MouseFocusReason);
-    Scene::settle();
+  if (holdsFocus(widget)) {
+    return;
   }
+  // A click in a window that another one covers makes it the active window first; under a
+  // window manager that takes a moment.
+  QWidget* window = widget->window();
+  if (!window->isActiveWindow()) {
+    window->activateWindow();
+    static_cast<void>(QTest::qWaitForWindowActive(window, kActivationWaitMs));
+  }
+  widget->setFocus(Qt::MouseFocusReason);
+  Scene::settle();
 }
 
 // Keys go where the focus is: typing into a control needs the focus on it.

@@ -7,9 +7,17 @@ namespace vornix::testing {
 namespace {
 
 constexpr std::array kKindWords = {"beep",        "message",     "prompt", "open-dialog",
-                                   "save-dialog", "font-dialog", "focus"};
+                                   "save-dialog", "font-dialog", "focus",  "folder-dialog"};
 constexpr std::array kDialogNames = {
-    "", "", "a prompt", "an open dialog", "a save dialog", "a font dialog", ""};
+    "", "", "a prompt", "an open dialog", "a save dialog", "a font dialog", "", "a folder dialog"};
+
+std::string linesOf(const std::vector<std::string>& lines) {
+  std::string joined;
+  for (const std::string& line : lines) {
+    joined += (joined.empty() ? "" : "\n") + line;
+  }
+  return joined;
+}
 
 }  // namespace
 
@@ -34,6 +42,9 @@ Event saveDialogEvent(std::string preset) {
 }
 Event focusEvent(std::string control) {
   return {Event::Kind::Focus, std::move(control)};
+}
+Event folderDialogEvent(const std::vector<std::string>& offered) {
+  return {Event::Kind::FolderDialog, linesOf(offered)};
 }
 
 std::vector<Event> ScriptedInteraction::takeEvents() {
@@ -91,13 +102,23 @@ PromptAnswer ScriptedInteraction::prompt(std::string_view text) {
   return take<PromptAnswer>().value_or(PromptAnswer::Cancel);
 }
 
-std::optional<std::string> ScriptedInteraction::openFile(std::string_view preset) {
+std::optional<std::string> ScriptedInteraction::openFile(std::string_view preset,
+                                                         std::string_view folder) {
+  dialogFolders.emplace_back(folder);
   record(Event::Kind::OpenDialog, preset);
   return filePath();
 }
 
-std::optional<std::string> ScriptedInteraction::saveFile(std::string_view preset) {
+std::optional<std::string> ScriptedInteraction::saveFile(std::string_view preset,
+                                                         std::string_view folder) {
+  dialogFolders.emplace_back(folder);
   record(Event::Kind::SaveDialog, preset);
+  return filePath();
+}
+
+std::optional<std::string> ScriptedInteraction::chooseGameFolder(
+    const std::vector<std::string>& found) {
+  record(Event::Kind::FolderDialog, linesOf(found));
   return filePath();
 }
 
@@ -105,6 +126,10 @@ std::optional<FontChoice> ScriptedInteraction::chooseFont(const FontChoice& /*cu
   record(Event::Kind::FontDialog, {});
   const auto answer = take<FontAnswer>();
   return answer ? answer->font : std::nullopt;
+}
+
+void ScriptedInteraction::showFileOnDisk(const FileOnDisk& file) {
+  filesOnDisk.push_back(file);
 }
 
 void ScriptedInteraction::focus(std::string_view control) {

@@ -14,9 +14,19 @@ namespace vornix::testing {
 
 // What the logic showed or asked for, in order.
 struct Event {
-  enum class Kind { Beep, Message, Prompt, OpenDialog, SaveDialog, FontDialog, Focus };
+  enum class Kind {
+    Beep,
+    Message,
+    Prompt,
+    OpenDialog,
+    SaveDialog,
+    FontDialog,
+    Focus,
+    FolderDialog
+  };
   Kind kind = Kind::Beep;
-  std::string text;  // message or prompt text, dialog preset, focused control
+  // message or prompt text, dialog preset, focused control, the game folders offered (one a line)
+  std::string text;
   MessageIcon icon = MessageIcon::None;
   int line = 0;  // the step of a scripted run that caused it, where the run counts them
 
@@ -32,6 +42,7 @@ Event promptEvent(std::string text);
 Event openDialogEvent(std::string preset);
 Event saveDialogEvent(std::string preset);
 Event focusEvent(std::string control);
+Event folderDialogEvent(const std::vector<std::string>& offered);
 
 // Answers dialogs from a queue of one-shot answers and records every event. A dialog that finds
 // no answer of its kind, or an answer left over at the end, is a problem the test must see. A
@@ -66,10 +77,20 @@ class ScriptedInteraction : public UserDialogs {
   void beep() override;
   void message(std::string_view text, MessageIcon icon) override;
   PromptAnswer prompt(std::string_view text) override;
-  std::optional<std::string> openFile(std::string_view preset) override;
-  std::optional<std::string> saveFile(std::string_view preset) override;
+  // Also remember the folder each file dialog started in.
+  std::optional<std::string> openFile(std::string_view preset, std::string_view folder) override;
+  std::optional<std::string> saveFile(std::string_view preset, std::string_view folder) override;
+  // Answered with a file answer: the folder chosen, or cancel.
+  std::optional<std::string> chooseGameFolder(const std::vector<std::string>& found) override;
   std::optional<FontChoice> chooseFont(const FontChoice& current) override;
   void focus(std::string_view control) override;
+  // Shows nothing, and keeps the file for the test to look at.
+  void showFileOnDisk(const FileOnDisk& file) override;
+
+  // The files shown beside the main window, in order.
+  std::vector<FileOnDisk> filesOnDisk;
+  // The folders the file dialogs started in, in order.
+  std::vector<std::string> dialogFolders;
 
  protected:
   // Called with each event as it is recorded.

@@ -17,6 +17,7 @@
 
 #include "composer/session.h"
 #include "support/field_text.h"
+#include "support/temporary_settings.h"
 #include "ui/font_dialog.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
@@ -74,7 +75,8 @@ struct RealDialogsProgram {
 
   QtInteraction interaction;
   ManualProgramClock clock;
-  Program program{interaction, clock};
+  TemporarySettings settings;
+  Program program{interaction, clock, settings.settings};
 };
 
 }  // namespace

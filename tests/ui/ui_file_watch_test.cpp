@@ -1,13 +1,17 @@
 // Changes made to the scripts' files from outside, seen through the real file watcher.
 #include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBlock>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "composer/session.h"
 #include "support/temp_folder.h"
+#include "ui/file_on_disk_window.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
 #include "window_interaction.h"
@@ -76,6 +80,31 @@ class FileWatchTest : public QObject {
     QCOMPARE(events.size(), 1U);
     QVERIFY(events.front().kind == Event::Kind::Prompt);
     QVERIFY(!config().isChanged());
+  }
+
+  // Cancel: the file's text opens read-only beside the main window, the lines that Vornix's text
+  // lacks marked, and the player's text stays as it is.
+  void showingBothOpensTheFileBesideWithItsDifferingLinesMarked() {
+    config().setTextFromPane("bind a old\r\nbind b mine");
+    started_->interaction.answerPrompt(PromptAnswer::Cancel);
+    replaceByRename(file_, "bind a old\nbind c game\nbind d game");
+    QTRY_VERIFY_WITH_TIMEOUT(started_->window().fileOnDiskWindow() != nullptr, kWatchTimeout);
+    QCOMPARE(started_->interaction.takeEvents().size(), 1U);
+    FileOnDiskWindow* window = started_->window().fileOnDiskWindow();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("config.cfg on Disk"));
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("summary"))->text(),
+             QStringLiteral("Lines 2 and 3 differ from Vornix's text and are marked."));
+    auto* text = window->findChild<QPlainTextEdit*>(QStringLiteral("filetext"));
+    QVERIFY(text->isReadOnly());
+    QCOMPARE(text->toPlainText(), QStringLiteral("bind a old\nbind c game\nbind d game"));
+    QList<int> marked;
+    for (const QTextEdit::ExtraSelection& mark : text->extraSelections()) {
+      marked << mark.cursor.block().blockNumber();
+    }
+    QCOMPARE(marked, QList<int>({1, 2}));
+    QCOMPARE(config().text(), std::string_view("bind a old\r\nbind b mine"));
+    QVERIFY(config().isChanged());
   }
 
   void aRemovedScriptCountsAsUnsaved() {

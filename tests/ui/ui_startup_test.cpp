@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/field_text.h"
+#include "support/temporary_settings.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
 #include "window_interaction.h"
@@ -23,7 +24,8 @@ class StartupTest : public QObject {
   void splashComesFirstThenTheMainWindow() {
     WindowInteraction interaction;
     ManualProgramClock clock;
-    Program program(interaction, clock);
+    TemporarySettings settings;
+    Program program(interaction, clock, settings.settings);
     QPointer<SplashWindow> splash = program.splash();
     MainWindow& window = program.mainWindow();
 
@@ -97,7 +99,8 @@ class StartupTest : public QObject {
   void theUserCannotCloseTheSplashWindow() {
     WindowInteraction interaction;
     ManualProgramClock clock;
-    Program program(interaction, clock);
+    TemporarySettings settings;
+    Program program(interaction, clock, settings.settings);
     QVERIFY(!program.splash()->close());
     clock.advance(2000);
     QVERIFY(program.mainWindow().isVisible());

@@ -20,9 +20,22 @@ std::optional<FontChoice> WindowInteraction::chooseFont(const FontChoice& curren
   return ScriptedInteraction::chooseFont(current);
 }
 
-StartedProgram::StartedProgram()
-    : program(std::make_unique<Program>(
-          interaction, clock, [this](const QString& address) { opened.push_back(address); })) {
+void WindowInteraction::showFileOnDisk(const FileOnDisk& file) {
+  ScriptedInteraction::showFileOnDisk(file);
+  if (MainWindow* window = findMainWindow()) {
+    window->showFileOnDisk(file);
+  }
+}
+
+StartedProgram::StartedProgram() {
+  restart();
+}
+
+void StartedProgram::restart() {
+  program.reset();
+  program =
+      std::make_unique<Program>(interaction, clock, settings.settings,
+                                [this](const QString& address) { opened.push_back(address); });
   clock.advance(3000);
   window().activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&window()));

@@ -10,6 +10,7 @@
 
 #include "support/manual_clock.h"
 #include "support/scripted_interaction.h"
+#include "support/temporary_settings.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
 
@@ -22,6 +23,8 @@ class WindowInteraction : public ScriptedInteraction {
   void focus(std::string_view control) override;
   // Also remembers the font each font dialog started from.
   std::optional<FontChoice> chooseFont(const FontChoice& current) override;
+  // Also shows the file beside the main window, as the real interaction does.
+  void showFileOnDisk(const FileOnDisk& file) override;
 
   std::vector<FontChoice> fontStarts;
 };
@@ -29,6 +32,8 @@ class WindowInteraction : public ScriptedInteraction {
 // A program past its start-up: main window shown and active, splash closed.
 struct StartedProgram {
   StartedProgram();
+  // Ends the program and starts it again, as the user would, with the same settings.
+  void restart();
 
   [[nodiscard]] MainWindow& window() const { return program->mainWindow(); }
   template <typename T = QWidget>
@@ -38,6 +43,7 @@ struct StartedProgram {
 
   WindowInteraction interaction;
   ManualProgramClock clock;
+  TemporarySettings settings;
   std::vector<QString> opened;
   std::unique_ptr<Program> program;
 };
