@@ -1,9 +1,9 @@
 // The longest stall of the window's thread while typing into the main window: the big script and
 // the scripts of one long line are opened into the autoexec pane, the Key Map and Check Scripts
-// are open, and a few dozen characters are typed in the middle of the text at a typist's pace,
-// then the program is left to rest while its tool windows catch up. A timer of 0 ms runs whenever
-// the event loop is free; the longest gap between two of its runs is the longest the window did
-// not answer.
+// are open, and a few dozen characters (a few in the longest line) are typed in the middle of the
+// text at a typist's pace, then the program is left to rest while its tool windows catch up. A
+// timer of 0 ms runs whenever the event loop is free; the longest gap between two of its runs is
+// the longest the window did not answer.
 //   typing_stalls [--small]   one line per script: KEY ours FIGURE ms
 // Figures only: nothing here fails on a time.
 #include <QAction>
@@ -36,21 +36,20 @@ struct Script {
   const char* key;
   std::size_t kibibytes;
   bool oneLine;
+  int characters;  // each one costs seconds in a line of many MiB, which Qt lays out whole
 };
 
 struct Sizes {
   std::vector<Script> scripts;
-  int characters;
   int restMs;  // after the last character: the tool windows refresh once typing rests
 };
 
-const Sizes kFull{{{"stall_typing_100MiB_ms", 100 * kKiB, false},
-                   {"stall_typing_line_1MiB_ms", kKiB, true},
-                   {"stall_typing_line_16MiB_ms", 16 * kKiB, true}},
-                  30,
+const Sizes kFull{{{"stall_typing_100MiB_ms", 100 * kKiB, false, 30},
+                   {"stall_typing_line_1MiB_ms", kKiB, true, 30},
+                   {"stall_typing_line_16MiB_ms", 16 * kKiB, true, 5}},
                   4000};
 const Sizes kSmall{
-    {{"stall_typing_1MiB_ms", kKiB, false}, {"stall_typing_line_64KiB_ms", 64, true}}, 3, 300};
+    {{"stall_typing_1MiB_ms", kKiB, false, 3}, {"stall_typing_line_64KiB_ms", 64, true, 3}}, 300};
 
 constexpr int kKeystrokeMs = 60;
 
@@ -111,7 +110,7 @@ void trigger(Program& program, const char* name) {
   action->trigger();
 }
 
-double typingStall(const QString& file, const Sizes& sizes) {
+double typingStall(const QString& file, int characters, const Sizes& sizes) {
   OpeningInteraction interaction(file.toStdString());
   RealProgramClock clock;
   Program program(interaction, clock);
@@ -135,13 +134,13 @@ double typingStall(const QString& file, const Sizes& sizes) {
   const int before = pane->document()->characterCount();
   StallMeter meter;
   meter.start();
-  for (int character = 0; character < sizes.characters; ++character) {
+  for (int character = 0; character < characters; ++character) {
     QTest::keyClick(pane, static_cast<char>('a' + character % 26));
     QTest::qWait(kKeystrokeMs);
   }
   QTest::qWait(sizes.restMs);
   const double longest = meter.stopMs();
-  check(pane->document()->characterCount() == before + sizes.characters,
+  check(pane->document()->characterCount() == before + characters,
         "the pane does not hold what was typed");
   return longest;
 }
@@ -164,7 +163,7 @@ int run(const Sizes& sizes) {
                     static_cast<qint64>(text.size()),
             "the script file cannot be written");
     }
-    std::printf("%-26s ours %12.3f ms\n", script.key, typingStall(file, sizes));
+    std::printf("%-26s ours %12.3f ms\n", script.key, typingStall(file, script.characters, sizes));
     std::fflush(stdout);
   }
   return 0;
