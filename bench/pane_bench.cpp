@@ -40,6 +40,8 @@ namespace {
 
 constexpr std::size_t kMiB = std::size_t{1024} * 1024;
 
+constexpr std::size_t kKiB = 1024;
+
 struct Sizes {
   std::size_t insertMib;               // each of the two documents the insertion goes into
   std::size_t fileMib;                 // the file opened, and held by the memory pair
@@ -47,10 +49,15 @@ struct Sizes {
   int presses;                         // key presses per document size
   int insertions;                      // of a line into each of the two documents
   int openings;
+  std::size_t bigMib;   // the big script: typed into, opened and held
+  std::size_t lineKib;  // the script of one long line: typed into and opened
+  int bigPresses;       // a bare editor takes a whole layout of the long line for each
+  int longLinePresses;
+  int bigOpenings;
 };
 
-constexpr Sizes kFull{64, 64, {1, 16}, 201, 31, 5};
-constexpr Sizes kSmall{1, 1, {1, 1}, 3, 1, 1};
+constexpr Sizes kFull{64, 64, {1, 16}, 201, 31, 5, 100, 1024, 51, 9, 3};
+constexpr Sizes kSmall{1, 1, {1, 1}, 3, 1, 1, 1, 64, 3, 3, 1};
 
 [[noreturn]] void fail(const char* what) {
   std::fprintf(stderr, "pane_bench: %s\n", what);
@@ -194,15 +201,25 @@ void putCursorInTheMiddle(QPlainTextEdit& edit) {
   edit.setTextCursor(cursor);
 }
 
+// The commands of a generated script on one line, joined by ';' as a console line joins them: the
+// longest line a script may hold, or what a binary file opened by mistake looks like to the pane.
+std::string oneLine(std::string script) {
+  std::replace(script.begin(), script.end(), '\r', ';');
+  std::replace(script.begin(), script.end(), '\n', ' ');
+  return script;
+}
+
 // One key press in the middle of the text, until the document holds it; presses alternate
 // between the pane and the bare editor, so both see the same load on the machine.
-void keyPress(std::size_t mebibytes, int presses) {
-  const std::string text = generateScript(mebibytes * kMiB);
+// `bareWrap`: the rows of long lines hold the bare editor to the panes' own mode, lines unwrapped.
+void keyPress(const std::string& text, const std::string& key, int presses,
+              QPlainTextEdit::LineWrapMode bareWrap = QPlainTextEdit::WidgetWidth) {
   ScriptDocument document("autoexec.cfg", "autoexec");
   document.setText(text);
   DocumentPane pane;
   pane.attach(document);
   QPlainTextEdit edit;
+  edit.setLineWrapMode(bareWrap);
   edit.setPlainText(pane_text::fromDocument(text));
   show(pane);
   show(edit);
@@ -224,25 +241,26 @@ void keyPress(std::size_t mebibytes, int presses) {
   }
   check(document.text() == pane_text::toDocument(edit.toPlainText()),
         "the document does not hold what was typed");
-  const std::string key = "key_press_" + std::to_string(mebibytes) + "MiB_us";
   report(key.c_str(), ours, bare, "us");
 }
 
 // Opening a file into the autoexec pane, from an empty document, reading the file included: the
 // open command with the dialog answered, then the pane's reload as the main window runs it. The
 // bare editor reads the same file and sets its text.
-void openFile(const Sizes& sizes, const QString& file) {
+void openFile(const QString& file, const char* key, int openings,
+              QPlainTextEdit::LineWrapMode bareWrap = QPlainTextEdit::WidgetWidth) {
   OpeningInteraction interaction(file.toStdString());
   Session session(interaction, interaction);
   DocumentPane pane;
   pane.attach(session.autoexec());
   QPlainTextEdit edit;
+  edit.setLineWrapMode(bareWrap);
   show(pane);
   show(edit);
 
   std::vector<double> ours;
   std::vector<double> bare;
-  for (int repeat = 0; repeat < sizes.openings; ++repeat) {
+  for (int repeat = 0; repeat < openings; ++repeat) {
     session.autoexec().setText("");
     pane.reloadIfChanged();
     edit.clear();
@@ -263,7 +281,7 @@ void openFile(const Sizes& sizes, const QString& file) {
     bare.push_back(millisecondsOf(timer));
   }
   check(pane.toPlainText() == edit.toPlainText(), "the pane shows other text than the file");
-  report("open_file_ms", ours, bare, "ms");
+  report(key, ours, bare, "ms");
 }
 
 // The resident memory of a process of its own (this program started again) holding the file.
@@ -341,28 +359,57 @@ int holdInBareEditor(const QString& file, bool scrollBarAlwaysOn) {
   return 0;
 }
 
+void writeFile(const QString& file, const std::string& script) {
+  QFile out(file);
+  check(out.open(QIODevice::WriteOnly) &&
+            out.write(script.data(), static_cast<qint64>(script.size())) ==
+                static_cast<qint64>(script.size()),
+        "the script file cannot be written");
+}
+
+std::string sizeName(std::size_t kibibytes) {
+  return kibibytes % kKiB == 0 ? std::to_string(kibibytes / kKiB) + "MiB"
+                               : std::to_string(kibibytes) + "KiB";
+}
+
+void holdingPair(const QString& file, const char* key, const char* scrollBarOnKey) {
+  const std::vector<double> ours = residentHolding("ours", file);
+  const std::vector<double> bare = residentHolding("bare", file);
+  const std::vector<double> bareScrollBarOn = residentHolding("bare-scroll-bar-on", file);
+  report(key, ours, bare, "MiB");
+  report(scrollBarOnKey, ours, bareScrollBarOn, "MiB");
+}
+
 int compare(const Sizes& sizes) {
   QTemporaryDir folder;
   check(folder.isValid(), "no temporary folder");
   const QString file = folder.filePath(QStringLiteral("script.cfg"));
-  {
-    const std::string script = generateScript(sizes.fileMib * kMiB);
-    QFile out(file);
-    check(out.open(QIODevice::WriteOnly) &&
-              out.write(script.data(), static_cast<qint64>(script.size())) ==
-                  static_cast<qint64>(script.size()),
-          "the script file cannot be written");
-  }
+  writeFile(file, generateScript(sizes.fileMib * kMiB));
   paneFollowsInsertion(sizes);
   for (const std::size_t mebibytes : sizes.typeMib) {
-    keyPress(mebibytes, sizes.presses);
+    keyPress(generateScript(mebibytes * kMiB), "key_press_" + std::to_string(mebibytes) + "MiB_us",
+             sizes.presses);
   }
-  openFile(sizes, file);
-  const std::vector<double> ours = residentHolding("ours", file);
-  const std::vector<double> bare = residentHolding("bare", file);
-  const std::vector<double> bareScrollBarOn = residentHolding("bare-scroll-bar-on", file);
-  report("memory_holding_file_mib", ours, bare, "MiB");
-  report("memory_scroll_bar_on_mib", ours, bareScrollBarOn, "MiB");
+  openFile(file, "open_file_ms", sizes.openings);
+  holdingPair(file, "memory_holding_file_mib", "memory_scroll_bar_on_mib");
+
+  const std::string line = oneLine(generateScript(sizes.lineKib * kKiB));
+  const std::string lineName = "line_" + sizeName(sizes.lineKib);
+  keyPress(line, "key_press_" + lineName + "_us", sizes.longLinePresses, QPlainTextEdit::NoWrap);
+  const QString lineFile = folder.filePath(QStringLiteral("line.cfg"));
+  writeFile(lineFile, line);
+  openFile(lineFile, ("open_" + lineName + "_ms").c_str(), sizes.openings, QPlainTextEdit::NoWrap);
+
+  const std::string bigName = sizeName(sizes.bigMib * kKiB);
+  const QString bigFile = folder.filePath(QStringLiteral("big.cfg"));
+  {
+    const std::string big = generateScript(sizes.bigMib * kMiB);
+    keyPress(big, "key_press_" + bigName + "_us", sizes.bigPresses);
+    writeFile(bigFile, big);
+  }
+  openFile(bigFile, ("open_" + bigName + "_ms").c_str(), sizes.bigOpenings);
+  holdingPair(bigFile, ("memory_holding_" + bigName + "_mib").c_str(),
+              ("memory_scroll_bar_on_" + bigName + "_mib").c_str());
   return 0;
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in release mode, generates the data, runs each goal's pair side by side
 # and prints one table: goal, ours, reference, ratio, met or not. Figures are milliseconds unless
-# a row says otherwise. Takes about three minutes after the build.
+# a row says otherwise. Takes about ten minutes after the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
@@ -74,6 +74,11 @@ pane_row insert_end_pane_ms "2 pane follows the bind line, 64 MiB, vs QPlainText
 pane_row key_press_1MiB_us "3 key press, 1 MiB pane, vs QPlainTextEdit (us)" 1.2
 pane_row key_press_16MiB_us "3 key press, 16 MiB pane, vs QPlainTextEdit (us)" 1.2
 pane_row open_file_ms "3 open a 64 MiB file into its pane, vs setPlainText" 1.5
+pane_row key_press_100MiB_us "3 key press, 100 MiB pane, vs QPlainTextEdit (us)" 1.2
+pane_row open_100MiB_ms "3 open a 100 MiB file into its pane, vs setPlainText" 1.5
+# One line of 1 MiB, against a bare editor that does not wrap lines either.
+pane_row key_press_line_1MiB_us "3 key press, a 1 MiB line, vs QPlainTextEdit (us)" 1.2
+pane_row open_line_1MiB_ms "3 open a file of one 1 MiB line, vs setPlainText" 1.5
 
 # Start-up, timed from outside: from just before the process is created to its window's first
 # show event, the best of seven runs; then the resident memory at idle, the median.
@@ -92,6 +97,8 @@ row "4 idle memory, vs a window of the same widget kinds (MiB)" \
   "$(field ours idle_rss_kib 2 | mib)" "$(field kinds idle_rss_kib 2 | mib)" 1.2
 pane_row memory_holding_file_mib "5 memory holding 64 MiB, vs QPlainTextEdit (MiB)" 1.3
 pane_row memory_scroll_bar_on_mib "5 the same, vs QPlainTextEdit, scroll bar always on" 1.3
+pane_row memory_holding_100MiB_mib "5 memory holding 100 MiB, vs QPlainTextEdit (MiB)" 1.3
+pane_row memory_scroll_bar_on_100MiB_mib "5 the same, vs QPlainTextEdit, scroll bar always on" 1.3
 
 # vornix-check from outside on the 64 MiB script, against a program that only reads the file whole
 # once: the best of five wall times, and the median of the peak resident memory as the kernel
@@ -105,8 +112,14 @@ script_kib=$(($(stat -c %s "$data/script64.cfg") / 1024))
 row "7 vornix-check peak memory, 64 MiB, vs the file's size (MiB)" \
   "$(field check peak_rss_kib 2 | mib)" "$(echo "$script_kib" | mib)" 2.0
 
+# The longest the window's thread went without answering while a few dozen characters were typed
+# into the main window, its Key Map and Check Scripts open: figures without a limit.
+"$bin/typing_stalls" >"$data/stalls" 2>>"$log"
+
 printf '\n%-58s %10s %10s %7s  %s\n' goal ours reference ratio result
 for line in "${rows[@]}"; do
   IFS='|' read -r goal ours reference ratio result <<<"$line"
   printf '%-58s %10s %10s %7s  %s\n' "$goal" "$ours" "$reference" "$ratio" "$result"
 done
+printf '\n%-58s %10s\n' "longest stall of the window while typing" ours
+awk '{ printf "%-58s %10.2f\n", $1, $3 }' "$data/stalls"
