@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "documents/read_only.h"
+#include "documents/script_encoding.h"
 #include "documents/script_file.h"
 #include "text/text_encoding.h"
 
@@ -84,7 +85,7 @@ void FileCommands::restoreBackup(ScriptDocument& document) {
     interaction_.message(read.reason(), MessageIcon::Exclamation);
     return;
   }
-  document.setTextUndoably(latin1ToUtf8(read.value()));
+  document.setTextUndoably(detectedText(document, read.value()));
 }
 
 // A Yes whose save is cancelled or fails stops the exit as Cancel does, so nothing that the user
@@ -122,6 +123,7 @@ FileCommands::Asked FileCommands::newDocument(ScriptDocument& document) {
   const Asked asked = askToSave(document);
   if (asked == Asked::Proceed) {
     document.setText("");
+    document.setEncoding(Encoding::Latin1);
   }
   return asked;
 }
@@ -139,7 +141,7 @@ void FileCommands::open(ScriptDocument& document) {
     interaction_.message(read.reason(), MessageIcon::Exclamation);
     return;
   }
-  document.setText(latin1ToUtf8(read.value()));
+  document.setText(detectedText(document, read.value()));
   document.setKnownFileBytes(read.value());
   document.setPath(*file);
   document.setCurrentFileName(*file);
@@ -173,13 +175,13 @@ void FileCommands::saveAs(ScriptDocument& document, bool takesPath) {
   document.markSaved();
 }
 
-// Script files hold one byte per character; a character beyond that is refused rather than
-// written as something else.
+// A character that the script's encoding cannot hold is refused rather than written as something
+// else.
 bool FileCommands::write(ScriptDocument& document, const std::string& file) {
-  if (const auto unencodable = findUnencodable(document.text())) {
+  if (const auto unencodable = findUnencodable(document.text(), document.encoding())) {
     interaction_.message("Could not save " + file + ": the text holds the character " +
-                             describeCharacter(unencodable->character) +
-                             ", which a script file cannot hold.",
+                             describeCharacter(unencodable->character) + ", which " +
+                             std::string(encodingName(document.encoding())) + " cannot hold.",
                          MessageIcon::Exclamation);
     return false;
   }
@@ -207,7 +209,7 @@ bool FileCommands::write(ScriptDocument& document, const std::string& file) {
                           " again over what is saved now. Save anyway?") != PromptAnswer::Yes) {
     return false;
   }
-  std::string bytes = utf8ToLatin1(document.text());
+  std::string bytes = encodeScript(document.text(), document.encoding());
   if (const Result<void> saved = saveScript(file, bytes, steps_); saved.failed()) {
     interaction_.message(saved.reason(), MessageIcon::Exclamation);
     return false;
@@ -249,7 +251,7 @@ std::optional<std::string> FileCommands::noticeOutsideChange(ScriptDocument& doc
     return std::nullopt;
   }
   if (!document.isChanged()) {
-    document.setTextUndoably(latin1ToUtf8(onDisk.value()));
+    document.setTextUndoably(detectedText(document, onDisk.value()));
     document.markSaved();
     document.setKnownFileBytes(onDisk.value());
     return name + " was changed on disk and has been reloaded.";
@@ -271,7 +273,7 @@ FileCommands::OnDisk FileCommands::askAboutOutsideChange(ScriptDocument& documen
     return OnDisk::Undecided;
   }
   if (answer == PromptAnswer::Yes) {
-    document.setTextUndoably(latin1ToUtf8(bytes));
+    document.setTextUndoably(detectedText(document, bytes));
     document.markSaved();
   }
   document.setKnownFileBytes(bytes);
