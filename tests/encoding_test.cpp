@@ -16,7 +16,9 @@ namespace {
 constexpr std::array kCodePages = {Encoding::Latin1, Encoding::Windows1251, Encoding::Windows1252};
 
 std::string byteString(int value) {
-  return std::string(1, static_cast<char>(value));
+  std::string byte;
+  byte.push_back(static_cast<char>(value));
+  return byte;
 }
 
 std::string decoded(std::string_view bytes, Encoding encoding) {

@@ -14,6 +14,7 @@ namespace vornix {
 
 class AboutWindow;
 class DocumentPane;
+class EncodingControls;
 class FieldBinding;
 class FileCommands;
 class HowToUseWindow;
@@ -85,6 +86,7 @@ class MainWindow : public QMainWindow {
   TabControl* tabs_ = nullptr;
   FieldBinding* binding_ = nullptr;
   ScriptFileWatch* fileWatch_ = nullptr;
+  EncodingControls* encodings_ = nullptr;
   // While a question about a changed file is open, a further change waits for its answer.
   bool noticing_ = false;
   bool touchedWhileNoticing_ = false;
