@@ -10,7 +10,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "composer/session.h"
 #include "ui/qt_text.h"
@@ -44,8 +43,8 @@ QString fileNameOf(const ScriptDocument& document) {
 
 }  // namespace
 
-EncodingControls::EncodingControls(QMainWindow& window, Session& session, Choose choose)
-    : QObject(&window), window_(window), session_(session) {
+EncodingControls::EncodingControls(QMainWindow& window, Session& session, const Choose& choose)
+    : QObject(&window), window_(window), session_(session), label_(new QLabel(&window)) {
   auto* view = window.findChild<QMenu*>(QStringLiteral("mnuview"));
   view->addSeparator();
   QMenu* encodings = view->addMenu(QStringLiteral("&Encoding"));
@@ -65,7 +64,6 @@ EncodingControls::EncodingControls(QMainWindow& window, Session& session, Choose
       });
     }
   }
-  label_ = new QLabel(&window);
   label_->setObjectName(QStringLiteral("encodings"));
   window.statusBar()->addPermanentWidget(label_);
   refresh();

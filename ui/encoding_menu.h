@@ -20,7 +20,7 @@ class EncodingControls : public QObject {
  public:
   using Choose = std::function<void(ScriptDocument&, Encoding)>;
 
-  EncodingControls(QMainWindow& window, Session& session, Choose choose);
+  EncodingControls(QMainWindow& window, Session& session, const Choose& choose);
   Q_DISABLE_COPY_MOVE(EncodingControls)
   ~EncodingControls() override = default;
 
@@ -30,7 +30,7 @@ class EncodingControls : public QObject {
  private:
   QMainWindow& window_;
   Session& session_;
-  QLabel* label_ = nullptr;
+  QLabel* label_;
 };
 
 }  // namespace vornix
