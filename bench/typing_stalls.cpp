@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -113,7 +114,10 @@ void trigger(Program& program, const char* name) {
 double typingStall(const QString& file, int characters, const Sizes& sizes) {
   OpeningInteraction interaction(file.toStdString());
   RealProgramClock clock;
-  Program program(interaction, clock);
+  // A benchmark leaves the settings of the user who runs it alone.
+  const QTemporaryDir settingsFolder;
+  QSettings settings(settingsFolder.filePath(QStringLiteral("vornix.ini")), QSettings::IniFormat);
+  Program program(interaction, clock, settings);
   check(QTest::qWaitFor([&] { return program.splash() == nullptr; }, 10000),
         "the start-up never ended");
   trigger(program, "mnukeymap");

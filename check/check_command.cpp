@@ -15,7 +15,7 @@
 #include "game/key_uses.h"
 #include "game/script_check.h"
 #include "game/scripts_reading.h"
-#include "text/text_encoding.h"
+#include "text/encoding.h"
 
 namespace vornix {
 namespace {
@@ -77,8 +77,9 @@ console::OneScriptCheck check(const console::ScriptsReading& reading, const Inpu
                                  inputs[0] ? console::Script::Autoexec : console::Script::Config);
 }
 
+// A character the terminal cannot show is shown as a question mark.
 std::string inEncoding(const std::string& text, TerminalEncoding encoding) {
-  return encoding == TerminalEncoding::Utf8 ? text : utf8ToLatin1(text);
+  return encoding == TerminalEncoding::Utf8 ? text : encodeReplacing(text, Encoding::Latin1);
 }
 
 void printFinding(const console::Finding& finding, const console::ScriptsReading& reading,
@@ -157,8 +158,11 @@ int runCheckCommand(std::span<const std::string_view> arguments, std::istream& i
       err << "vornix-check: " << read.reason() << "\n";
       return 2;
     }
+    // Read as the program reads it, so that names print as the program shows them.
+    std::string bytes = std::move(read).value();
+    const Encoding detected = detectEncoding(bytes);
     inputs[i] = Input{standardInput ? std::string(kStandardInputName) : source->path,
-                      latin1ToUtf8Taking(std::move(read).value())};
+                      decodeScript(std::move(bytes), detected).value()};
   }
   const console::ScriptsReading reading(inputs[0] ? inputs[0]->text : std::string_view(),
                                         inputs[1] ? inputs[1]->text : std::string_view());

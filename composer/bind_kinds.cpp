@@ -35,8 +35,8 @@ bool isRadioChosen(const ComposerState& state) {
 }
 
 // A predefined message is written so that the game says it whole; only a typed one is checked.
-Result<void> checkTypedMessage(const ComposerState& state) {
-  return state.customOption.checked ? checkChatMessage(state.chatMessage.text)
+Result<void> checkTypedMessage(const ComposerState& state, Encoding script) {
+  return state.customOption.checked ? checkChatMessage(state.chatMessage.text, script)
                                     : Result<void>::success();
 }
 

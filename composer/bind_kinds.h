@@ -7,6 +7,7 @@
 
 #include "composer/composer.h"
 #include "documents/interaction.h"
+#include "text/encoding.h"
 #include "text/result.h"
 
 namespace vornix {
@@ -39,8 +40,9 @@ struct BindKind {
   Text ComposerState::*aliasName = nullptr;
   bool (*isFilled)(const ComposerState&);
   Guard lastGuard = nullptr;  // tested after every other guard has passed, since it writes
-  // Text the user typed, which could break the line; such text can also make it too long.
-  Result<void> (*checkTyped)(const ComposerState&) = nullptr;
+  // Text the user typed, which could break the line; such text can also make it too long. It is
+  // checked against the encoding of the script that the line goes into.
+  Result<void> (*checkTyped)(const ComposerState&, Encoding) = nullptr;
   Handler refreshFragment = nullptr;  // brings the fragment up to date with the tab
   std::string (*fragment)(const ComposerState&);
   bool fragmentEndsSeparated = false;  // it ends in its own "; ", or is empty

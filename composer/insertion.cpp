@@ -82,14 +82,17 @@ bool Composer::refuseInUse(std::string_view alias, std::string_view key) {
 // the key, then what each kind's tab has typed.
 bool Composer::refuseTypedText(KindSet kinds, std::optional<std::string_view> alias,
                                std::string_view key) {
-  Result<void> check = alias ? checkAliasName(*alias) : Result<void>::success();
+  Result<void> check = alias ? checkAliasName(*alias, {autoexec_.encoding(), config_.encoding()})
+                             : Result<void>::success();
   if (check.succeeded()) {
-    check = checkKeyText(key);
+    check = checkKeyText(key, config_.encoding());
   }
+  // The kinds' text goes into the alias when there is one, else into the bind.
+  const Encoding script = alias ? autoexec_.encoding() : config_.encoding();
   const auto rows = bindKinds();
   for (std::size_t row = 0; row < rows.size() && check.succeeded(); ++row) {
     if (includes(kinds, row) && rows[row].checkTyped != nullptr) {
-      check = rows[row].checkTyped(state_);
+      check = rows[row].checkTyped(state_, script);
     }
   }
   return refuse(check);

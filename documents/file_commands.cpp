@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "documents/read_only.h"
+#include "documents/script_encoding.h"
 #include "documents/script_file.h"
 #include "text/differing_lines.h"
 #include "text/text_encoding.h"
@@ -96,7 +97,12 @@ void FileCommands::loadGameFolder(const std::string& folder) {
   }
   for (Script& script : scripts) {
     ScriptDocument& document = *script.document;
-    document.setText(script.bytes ? latin1ToUtf8(*script.bytes) : std::string());
+    if (script.bytes) {
+      document.setText(detectedText(document, *script.bytes));
+    } else {
+      document.setEncoding(Encoding::Latin1);
+      document.setText({});
+    }
     document.markSaved();
     document.setKnownFileBytes(std::move(script.bytes));
     document.setPath(script.file);
@@ -158,7 +164,7 @@ void FileCommands::restoreBackup(ScriptDocument& document) {
     interaction_.message(read.reason(), MessageIcon::Exclamation);
     return;
   }
-  document.setTextUndoably(latin1ToUtf8(read.value()));
+  document.setTextUndoably(detectedText(document, read.value()));
 }
 
 // A Yes whose save is cancelled or fails stops the exit as Cancel does, so nothing that the user
@@ -197,6 +203,7 @@ FileCommands::Asked FileCommands::newDocument(ScriptDocument& document) {
   const Asked asked = askToSave(document);
   if (asked == Asked::Proceed) {
     document.setText("");
+    document.setEncoding(Encoding::Latin1);
   }
   return asked;
 }
@@ -217,7 +224,7 @@ void FileCommands::load(ScriptDocument& document, const std::string& file) {
     interaction_.message(read.reason(), MessageIcon::Exclamation);
     return;
   }
-  document.setText(latin1ToUtf8(read.value()));
+  document.setText(detectedText(document, read.value()));
   document.setKnownFileBytes(read.value());
   document.setPath(file);
   document.setCurrentFileName(file);
@@ -255,13 +262,13 @@ void FileCommands::saveAs(ScriptDocument& document, bool takesPath) {
   used(document, *file);
 }
 
-// Script files hold one byte per character; a character beyond that is refused rather than
-// written as something else.
+// A character that the script's encoding cannot hold is refused rather than written as something
+// else.
 bool FileCommands::write(ScriptDocument& document, const std::string& file) {
-  if (const auto unencodable = findUnencodable(document.text())) {
+  if (const auto unencodable = findUnencodable(document.text(), document.encoding())) {
     interaction_.message("Could not save " + file + ": the text holds the character " +
-                             describeCharacter(unencodable->character) +
-                             ", which a script file cannot hold.",
+                             describeCharacter(unencodable->character) + ", which " +
+                             std::string(encodingName(document.encoding())) + " cannot hold.",
                          MessageIcon::Exclamation);
     return false;
   }
@@ -289,7 +296,7 @@ bool FileCommands::write(ScriptDocument& document, const std::string& file) {
                           " again over what is saved now. Save anyway?") != PromptAnswer::Yes) {
     return false;
   }
-  std::string bytes = utf8ToLatin1(document.text());
+  std::string bytes = encodeScript(document.text(), document.encoding());
   // The file may change again while the questions above are open or while it is saved, as the
   // game writes config.cfg when it quits: the same question comes before anything is replaced.
   const bool ownFile = file == document.currentFileName();
@@ -346,7 +353,7 @@ std::optional<std::string> FileCommands::noticeOutsideChange(ScriptDocument& doc
     return std::nullopt;
   }
   if (!document.isChanged()) {
-    document.setTextUndoably(latin1ToUtf8(onDisk.value()));
+    document.setTextUndoably(detectedText(document, onDisk.value()));
     document.markSaved();
     document.setKnownFileBytes(onDisk.value());
     return name + " was changed on disk and has been reloaded.";
@@ -369,7 +376,8 @@ FileCommands::OnDisk FileCommands::askAboutOutsideChange(ScriptDocument& documen
     // The question stays open: a save asks it again, and so does a look that finds the file
     // changed once more.
     document.setUndecidedFileBytes(bytes);
-    std::string text = latin1ToUtf8(bytes);
+    // Detection picks only an encoding that reads the bytes.
+    std::string text = decodeScript(std::string(bytes), detectEncoding(bytes)).value();
     std::vector<std::size_t> differing = differingLines(text, document.text());
     interaction_.showFileOnDisk({.path = document.currentFileName(),
                                  .text = std::move(text),
@@ -377,7 +385,7 @@ FileCommands::OnDisk FileCommands::askAboutOutsideChange(ScriptDocument& documen
     return OnDisk::Undecided;
   }
   if (answer == PromptAnswer::Yes) {
-    document.setTextUndoably(latin1ToUtf8(bytes));
+    document.setTextUndoably(detectedText(document, bytes));
     document.markSaved();
   }
   document.setKnownFileBytes(bytes);

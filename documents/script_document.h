@@ -9,12 +9,13 @@
 
 #include "documents/text_pieces.h"
 #include "documents/text_store.h"
+#include "text/encoding.h"
 
 namespace vornix {
 
 // One of the two scripts: its text (what the pane shows, held once), the text as last saved,
-// the file it belongs to and the file its dialog last named. Text is UTF-8 with CR LF line ends
-// for everything the program writes.
+// the file it belongs to, the file its dialog last named and the encoding its file is read and
+// written in. Text is UTF-8 with CR LF line ends for everything the program writes.
 class ScriptDocument {
  public:
   ScriptDocument(std::string defaultFileName, std::string kindName);
@@ -54,9 +55,13 @@ class ScriptDocument {
   };
   const std::optional<Insertion>& lastInsertion() const { return lastInsertion_; }
 
-  bool isChanged() const { return unsaved_ || !pieces().equals(snapshot_); }
+  // Another encoding than at the last save counts too: a save would write other bytes.
+  bool isChanged() const {
+    return unsaved_ || encoding_ != savedEncoding_ || !pieces().equals(snapshot_);
+  }
   void markSaved() {
     snapshot_ = pieces().copy();
+    savedEncoding_ = encoding_;
     unsaved_ = false;
   }
   // Counts as changed whatever its text, until the next save: its file is gone.
@@ -84,6 +89,10 @@ class ScriptDocument {
   const std::optional<std::string>& undecidedFileBytes() const { return undecidedFileBytes_; }
   void setUndecidedFileBytes(std::string bytes) { undecidedFileBytes_ = std::move(bytes); }
 
+  // Latin-1 until a file read says otherwise or the user chooses another.
+  [[nodiscard]] Encoding encoding() const { return encoding_; }
+  void setEncoding(Encoding encoding) { encoding_ = encoding; }
+
   std::optional<std::size_t> findWholeWord(std::string_view word) const;
 
   // "autoexec.cfg" or "config.cfg".
@@ -95,6 +104,8 @@ class ScriptDocument {
   TextStore text_;
   std::string snapshot_;
   bool unsaved_ = false;
+  Encoding encoding_ = Encoding::Latin1;
+  Encoding savedEncoding_ = Encoding::Latin1;
   std::optional<std::string> knownFileBytes_;
   std::optional<std::string> undecidedFileBytes_;
   std::string path_;

@@ -7,6 +7,7 @@
 #include "game/console.h"
 #include "game/game_names.h"
 #include "game/vocabulary.h"
+#include "text/encoding.h"
 #include "text/text_encoding.h"
 
 namespace vornix {
@@ -53,26 +54,29 @@ Result<void> refuseForbidden(std::string_view field, std::string_view text,
   return Result<void>::failure(message + ".");
 }
 
-// A character that no byte of a script file can hold.
-Result<void> refuseUnencodable(std::string_view field, std::string_view text) {
-  if (const auto unencodable = findUnencodable(text)) {
-    return Result<void>::failure("The " + std::string(field) + " holds the character " +
-                                 describeCharacter(unencodable->character) +
-                                 ", which a script file cannot hold.");
+// A character that the encoding of a script the text goes into cannot hold.
+Result<void> refuseUnencodable(std::string_view field, std::string_view text,
+                               std::initializer_list<Encoding> scripts) {
+  for (const Encoding encoding : scripts) {
+    if (const auto unencodable = findUnencodable(text, encoding)) {
+      return Result<void>::failure("The " + std::string(field) + " holds the character " +
+                                   describeCharacter(unencodable->character) + ", which " +
+                                   std::string(encodingName(encoding)) + " cannot hold.");
+    }
   }
   return Result<void>::success();
 }
 
 }  // namespace
 
-Result<void> checkAliasName(std::string_view name) {
+Result<void> checkAliasName(std::string_view name, std::initializer_list<Encoding> scripts) {
   if (const std::size_t length = console::lengthOf(name);
       length == 0 || length > console::kMaxAliasNameLength) {
     return Result<void>::failure("The alias name must be 1 to " +
                                  std::to_string(console::kMaxAliasNameLength) +
                                  " characters long; it has " + std::to_string(length) + ".");
   }
-  if (Result<void> refusal = refuseUnencodable("alias name", name); refusal.failed()) {
+  if (Result<void> refusal = refuseUnencodable("alias name", name, scripts); refusal.failed()) {
     return refusal;
   }
   if (Result<void> refusal =
@@ -103,8 +107,8 @@ Result<void> checkAliasName(std::string_view name) {
   return Result<void>::success();
 }
 
-Result<void> checkKeyText(std::string_view key) {
-  if (Result<void> refusal = refuseUnencodable("key", key); refusal.failed()) {
+Result<void> checkKeyText(std::string_view key, Encoding config) {
+  if (Result<void> refusal = refuseUnencodable("key", key, {config}); refusal.failed()) {
     return refusal;
   }
   if (Result<void> refusal = refuseForbidden("key", key, std::array{kDoubleQuote, kLineBreak});
@@ -118,8 +122,9 @@ Result<void> checkKeyText(std::string_view key) {
   return Result<void>::success();
 }
 
-Result<void> checkChatMessage(std::string_view message) {
-  if (Result<void> refusal = refuseUnencodable("chat message", message); refusal.failed()) {
+Result<void> checkChatMessage(std::string_view message, Encoding script) {
+  if (Result<void> refusal = refuseUnencodable("chat message", message, {script});
+      refusal.failed()) {
     return refusal;
   }
   if (Result<void> refusal = refuseForbidden(

@@ -61,18 +61,28 @@ TEST_F(CheckCommand, PrintsEachFindingAsALinterDoesThenASummary) {
   EXPECT_EQ(r.err, "");
 }
 
-// A name from a script shows as the terminal shows its characters.
+// A name from a script reads as the program reads the script (UTF-8 where its bytes are, else
+// Latin-1) and shows as the terminal shows its characters.
 TEST_F(CheckCommand, PrintsNamesInTheTerminalsEncoding) {
-  const std::string config = write("config.cfg", "bind F3 achet\xE9\n");
-  const auto printed = [&config](std::string_view name) {
-    return config + ":1:6: warning: F3 runs " + std::string(name) +
-           ", which no script defines as an alias\nvornix-check: 1 finding\n";
+  struct Case {
+    std::string_view name;
+    TerminalEncoding terminal;
+    std::string_view printed;
   };
-  for (const auto& [encoding, name] : {std::pair{TerminalEncoding::Utf8, "achet\u00e9"},
-                                       std::pair{TerminalEncoding::Latin1, "achet\xE9"}}) {
-    const Outcome r = run({"--autoexec", write("autoexec.cfg", ""), config}, "", encoding);
+  const Case cases[] = {
+      {"achet\xE9", TerminalEncoding::Utf8, "achet\u00e9"},
+      {"achet\xE9", TerminalEncoding::Latin1, "achet\xE9"},
+      {"achet\xC3\xA9", TerminalEncoding::Latin1, "achet\xE9"},
+      {"x\xE2\x88\x9A", TerminalEncoding::Utf8, "x\u221a"},
+      {"x\xE2\x88\x9A", TerminalEncoding::Latin1, "x?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string config = write("config.cfg", "bind F3 " + std::string(c.name) + "\n");
+    const Outcome r = run({"--autoexec", write("autoexec.cfg", ""), config}, "", c.terminal);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, printed(name));
+    EXPECT_EQ(r.out, config + ":1:6: warning: F3 runs " + std::string(c.printed) +
+                         ", which no script defines as an alias\nvornix-check: 1 finding\n");
   }
 }
 

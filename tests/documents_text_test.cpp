@@ -7,75 +7,10 @@
 #include <vector>
 
 #include "documents/script_document.h"
-#include "text/text_encoding.h"
 #include "text/whole_word.h"
 
 namespace vornix {
 namespace {
-
-std::string everyByte() {
-  std::string bytes;
-  for (int value = 0; value < 256; ++value) {
-    bytes.push_back(static_cast<char>(value));
-  }
-  return bytes;
-}
-
-TEST(TextEncoding, EveryByteSurvivesTheWayInAndOut) {
-  const std::string bytes = everyByte();
-  const std::string held = latin1ToUtf8(bytes);
-  EXPECT_EQ(held.size(), 128U + 2U * 128U);
-  EXPECT_EQ(findUnencodable(held), std::nullopt);
-  EXPECT_EQ(utf8ToLatin1(held), bytes);
-}
-
-TEST(TextEncoding, Latin1LettersBecomeTheirUtf8Forms) {
-  EXPECT_EQ(latin1ToUtf8("bind \"a\" \"say caf\xE9\"\r\n"), "bind \"a\" \"say café\"\r\n");
-  EXPECT_EQ(latin1ToUtf8(std::string_view("\0\xFF", 2)), std::string("\0ÿ", 3));
-  EXPECT_EQ(utf8ToLatin1("Ä ß"), "\xC4 \xDF");
-}
-
-TEST(TextEncoding, TakingTheBytesGivesTheSameText) {
-  for (const std::string_view bytes : {std::string_view("bind a \"say hi\"\r\n"),
-                                       std::string_view("say caf\xE9"), std::string_view()}) {
-    EXPECT_EQ(latin1ToUtf8Taking(std::string(bytes)), latin1ToUtf8(bytes)) << bytes;
-  }
-}
-
-TEST(TextEncoding, FindsTheFirstCharacterThatOneByteCannotHold) {
-  struct Case {
-    std::string_view text;
-    std::optional<char32_t> character;
-    std::size_t offset;
-  };
-  const Case cases[] = {
-      {"", std::nullopt, 0},
-      {"plain ascii\r\n", std::nullopt, 0},
-      {"ÿ é ¤", std::nullopt, 0},
-      {"say 5€", U'€', 5},
-      {"é€😀", U'€', 2},
-      {"go 😀", U'😀', 3},
-      {"Ā", U'Ā', 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    const auto found = findUnencodable(c.text);
-    ASSERT_EQ(found.has_value(), c.character.has_value());
-    if (found) {
-      EXPECT_EQ(found->character, *c.character);
-      EXPECT_EQ(found->offset, c.offset);
-    }
-  }
-}
-
-TEST(TextEncoding, DescribesACharacterByCodeAndByItself) {
-  EXPECT_EQ(describeCharacter(U'€'), "U+20AC (€)");
-  EXPECT_EQ(describeCharacter(U'😀'), "U+1F600 (😀)");
-  EXPECT_EQ(describeCharacter(U'Ā'), "U+0100 (Ā)");
-  // Control characters are named by code alone: they would show as nothing.
-  EXPECT_EQ(describeCharacter(0x01), "U+0001");
-  EXPECT_EQ(describeCharacter(0x85), "U+0085");
-}
 
 struct WordCase {
   std::string_view text;

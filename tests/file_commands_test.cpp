@@ -314,13 +314,41 @@ TEST_P(EachDocument, OpenSavedFirstThenCancelledKeepsTheText) {
   EXPECT_TRUE(document().isChanged());
 }
 
-TEST_P(EachDocument, OpenShowsLatin1BytesAsTheirLetters) {
-  const std::string file = folder.file("latin.cfg");
-  put(file, "say \"caf\xE9 \xFC\"");
-  ui.answerFile(file);
-  open();
-  ui.takeEvents();
-  EXPECT_EQ(document().text(), "say \"café ü\"");
+// The bytes show in the encoding detected for them, which a save then writes them in again.
+TEST_P(EachDocument, OpenShowsTheBytesInTheirEncodingAndSavesThemBack) {
+  struct Case {
+    std::string bytes;
+    Encoding encoding;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"say \"caf\xE9 \xFC\"", Encoding::Latin1, "say \"café ü\""},
+      {"say \"caf\xC3\xA9 \xE2\x88\x9A\"", Encoding::Utf8, "say \"café √\""},
+      {"say \"hi\"", Encoding::Latin1, "say \"hi\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string file = folder.file("script.cfg");
+    put(file, c.bytes);
+    document().markSaved();
+    ui.answerFile(file);
+    open();
+    ui.takeEvents();
+    EXPECT_EQ(document().text(), c.text);
+    EXPECT_EQ(document().encoding(), c.encoding);
+    put(file, "");
+    document().setKnownFileBytes("");
+    save();
+    ui.takeEvents();
+    EXPECT_EQ(contentOf(file), c.bytes);
+  }
+}
+
+TEST_P(EachDocument, NewIsLatin1) {
+  document().setEncoding(Encoding::Utf8);
+  document().markSaved();
+  newDocument();
+  EXPECT_EQ(document().encoding(), Encoding::Latin1);
 }
 
 // A file opened and saved again without an edit is written back identical.
@@ -329,12 +357,13 @@ TEST_P(EachDocument, OpenThenSaveGivesTheFileBackByteForByte) {
   for (int value = 0; value < 256; ++value) {
     everyByte.push_back(static_cast<char>(value));
   }
-  const std::array<std::string, 5> contents = {
+  const std::array<std::string, 6> contents = {
       "",
       R"({\rtf1\ansi\deff0 {\fonttbl {\f0 Arial;}} hello})",
       "crlf\r\nlf\ncr\rmixed\n\r\r\nend",
       std::string("nul\0in\0the middle\0", 18),
       everyByte,
+      "say \"\xEF\xBB\xBF\xE2\x88\x9A\"\r\n",
   };
   for (const std::string& content : contents) {
     SCOPED_TRACE(::testing::PrintToString(content));
@@ -525,22 +554,34 @@ TEST_P(EachDocument, WritesLatin1LettersAsOneByteEach) {
   EXPECT_EQ(contentOf(file), "say \"caf\xE9 \xFC\"\r\n");
 }
 
-TEST_P(EachDocument, RefusesToSaveACharacterAScriptCannotHold) {
-  const std::string file = folder.file("existing.cfg");
-  put(file, "old content");
-  document().setText("say \"5€ each\"");
-  ui.answerFile(file);
-  saveAs();
-  EXPECT_THAT(ui.takeEvents(),
-              ElementsAre(saveDialogEvent(defaultName()),
-                          messageEvent("Could not save " + file +
-                                           ": the text holds the character U+20AC (€), which a "
-                                           "script file cannot hold.",
-                                       MessageIcon::Exclamation)));
-  EXPECT_EQ(contentOf(file), "old content");
-  EXPECT_THAT(folder.names(), ElementsAre("existing.cfg"));
-  EXPECT_TRUE(document().isChanged());
-  EXPECT_EQ(document().currentFileName(), "");
+TEST_P(EachDocument, RefusesToSaveACharacterItsEncodingCannotHold) {
+  struct Case {
+    std::string text;
+    Encoding encoding;
+    std::string refused;
+  };
+  const Case cases[] = {
+      {"say \"5€ each\"", Encoding::Latin1, "U+20AC (€), which Latin-1"},
+      {"say \"café\"", Encoding::Windows1251, "U+00E9 (é), which Windows-1251"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string file = folder.file("existing.cfg");
+    put(file, "old content");
+    document().setText(c.text);
+    document().setEncoding(c.encoding);
+    ui.answerFile(file);
+    saveAs();
+    EXPECT_THAT(ui.takeEvents(), ElementsAre(saveDialogEvent(defaultName()),
+                                             messageEvent("Could not save " + file +
+                                                              ": the text holds the character " +
+                                                              c.refused + " cannot hold.",
+                                                          MessageIcon::Exclamation)));
+    EXPECT_EQ(contentOf(file), "old content");
+    EXPECT_THAT(folder.names(), ElementsAre("existing.cfg"));
+    EXPECT_TRUE(document().isChanged());
+    EXPECT_EQ(document().currentFileName(), "");
+  }
 }
 
 // Before and after a first Save alike, a file chosen to be written always goes through the save

@@ -1,7 +1,5 @@
 #include "text/text_encoding.h"
 
-#include <algorithm>
-#include <cassert>
 #include <cstdint>
 #include <cstring>
 
@@ -12,8 +10,9 @@ bool isAscii(unsigned char byte) {
   return byte < 0x80;
 }
 
-// The offset of the first byte from `from` on that is not ASCII, or the size. Eight bytes at a
-// time: scripts are mostly ASCII and can be large.
+}  // namespace
+
+// Eight bytes at a time: scripts are mostly ASCII and can be large.
 std::size_t nextNonAscii(std::string_view text, std::size_t from) {
   constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
   std::size_t at = from;
@@ -48,8 +47,6 @@ void appendUtf8(std::string& out, char32_t value) {
   }
 }
 
-}  // namespace
-
 Decoded decodeUtf8(std::string_view utf8, std::size_t at) {
   const auto lead = static_cast<unsigned char>(utf8[at]);
   const Decoded itself{lead, 1};
@@ -79,57 +76,6 @@ Decoded decodeUtf8(std::string_view utf8, std::size_t at) {
     value = (value << 6U) | (next & 0x3FU);
   }
   return {value, continuation + 1};
-}
-
-std::string latin1ToUtf8(std::string_view bytes) {
-  std::size_t at = nextNonAscii(bytes, 0);
-  if (at == bytes.size()) {
-    return std::string(bytes);
-  }
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 8);
-  std::size_t copied = 0;
-  while (at < bytes.size()) {
-    out.append(bytes.substr(copied, at - copied));
-    appendUtf8(out, static_cast<unsigned char>(bytes[at]));
-    copied = at + 1;
-    at = nextNonAscii(bytes, copied);
-  }
-  out.append(bytes.substr(copied));
-  return out;
-}
-
-std::string latin1ToUtf8Taking(std::string&& bytes) {
-  if (nextNonAscii(bytes, 0) == bytes.size()) {
-    return std::move(bytes);
-  }
-  return latin1ToUtf8(std::string_view(bytes));
-}
-
-std::optional<Unencodable> findUnencodable(std::string_view utf8) {
-  for (std::size_t at = nextNonAscii(utf8, 0); at < utf8.size(); at = nextNonAscii(utf8, at)) {
-    const Decoded decoded = decodeUtf8(utf8, at);
-    if (decoded.character > 0xFF || decoded.length == 1) {
-      return Unencodable{decoded.character, at};
-    }
-    at += decoded.length;
-  }
-  return std::nullopt;
-}
-
-std::string utf8ToLatin1(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  std::size_t copied = 0;
-  for (std::size_t at = nextNonAscii(utf8, 0); at < utf8.size(); at = nextNonAscii(utf8, copied)) {
-    out.append(utf8.substr(copied, at - copied));
-    const Decoded decoded = decodeUtf8(utf8, at);
-    assert(decoded.character <= 0xFF);
-    out.push_back(static_cast<char>(static_cast<unsigned char>(decoded.character)));
-    copied = at + decoded.length;
-  }
-  out.append(utf8.substr(std::min(copied, utf8.size())));
-  return out;
 }
 
 std::string describeCharacter(char32_t character) {

@@ -1,17 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
-// The program holds text as UTF-8; script files hold one byte per character (ISO 8859-1).
+// The program holds text as UTF-8: the pieces that reading, writing and naming its characters
+// build on.
 namespace vornix {
-
-std::string latin1ToUtf8(std::string_view bytes);
-// The same, taking over the bytes where they are plain ASCII, which reads the same in both: a
-// whole script is then never held twice.
-std::string latin1ToUtf8Taking(std::string&& bytes);
 
 // The character that starts at byte `at` and its length in bytes. A byte that starts no valid
 // sequence decodes as itself, one byte long, so that nothing is lost.
@@ -21,17 +16,10 @@ struct Decoded {
 };
 Decoded decodeUtf8(std::string_view utf8, std::size_t at);
 
-// The first character that one byte cannot hold, with its place in the UTF-8 text.
-struct Unencodable {
-  char32_t character = 0;
-  std::size_t offset = 0;
-};
+void appendUtf8(std::string& out, char32_t value);
 
-// nullopt when every character fits one byte.
-std::optional<Unencodable> findUnencodable(std::string_view utf8);
-
-// Expects a text for which findUnencodable() found nothing.
-std::string utf8ToLatin1(std::string_view utf8);
+// The offset of the first byte from `from` on that is not ASCII, or the size.
+std::size_t nextNonAscii(std::string_view text, std::size_t from);
 
 // "U+20AC (€)": how a message names a character.
 std::string describeCharacter(char32_t character);

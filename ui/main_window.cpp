@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "composer/session.h"
+#include "documents/script_encoding.h"
 #include "game/console.h"
 #include "ui/about_window.h"
 #include "ui/backup_menu_items.h"
 #include "ui/document_pane.h"
+#include "ui/encoding_menu.h"
 #include "ui/field_binding.h"
 #include "ui/file_command_table.h"
 #include "ui/file_on_disk_window.h"
@@ -96,6 +98,17 @@ MainWindow::MainWindow(Session& session, UserDialogs& dialogs, QSettings& settin
   connect(findChild<QPushButton*>(QStringLiteral("ins")), &QPushButton::clicked, this,
           &MainWindow::showInsertion);
   statusBar()->setObjectName(QStringLiteral("status"));
+  // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
+  encodings_ =
+      new EncodingControls(*this, session_, [this](ScriptDocument& document, Encoding encoding) {
+        std::optional<std::string> notice;
+        binding_->run([this, &document, encoding, &notice] {
+          notice = chooseEncoding(document, encoding, dialogs_);
+        });
+        if (notice) {
+          statusBar()->showMessage(toQString(*notice));
+        }
+      });
   QApplication::instance()->installEventFilter(new EnterClicksButtons(this));
   // Insert from anywhere in the window, panes included, where no other command takes Ctrl+I.
   auto* insert = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
@@ -316,6 +329,9 @@ void MainWindow::showFileOnDisk(const FileOnDisk& file) {
 
 void MainWindow::scriptsChanged() {
   setWindowTitle(mainWindowTitle(session_.autoexec(), session_.config()));
+  if (encodings_ != nullptr) {
+    encodings_->refresh();
+  }
   if (keyMap_ != nullptr) {
     keyMap_->scriptsChanged();
   }

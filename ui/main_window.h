@@ -16,6 +16,7 @@ namespace vornix {
 
 class AboutWindow;
 class DocumentPane;
+class EncodingControls;
 class FieldBinding;
 class FileCommands;
 class FileOnDiskWindow;
@@ -97,6 +98,7 @@ class MainWindow : public QMainWindow {
   FieldBinding* binding_ = nullptr;
   ScriptFileWatch* fileWatch_ = nullptr;
   SnapshotWorker* snapshots_ = nullptr;
+  EncodingControls* encodings_ = nullptr;
   // While a question about a changed file is open, a further change waits for its answer.
   bool noticing_ = false;
   bool touchedWhileNoticing_ = false;

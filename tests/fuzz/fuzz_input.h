@@ -4,8 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
-#include "text/text_encoding.h"
+#include "text/encoding.h"
 
 namespace vornix::fuzz {
 
@@ -27,14 +28,14 @@ class Input {
     for (std::size_t i = 0; i < length && !empty(); ++i) {
       const std::uint8_t b = byte();
       if (b == 0xFF && !empty()) {
-        utf8 += latin1ToUtf8(latin1);
+        utf8 += *decodeScript(std::move(latin1), Encoding::Latin1);
         latin1.clear();
         utf8 += kBeyondLatin1[byte() % kBeyondLatin1.size()];
         continue;
       }
       latin1.push_back(static_cast<char>(b));
     }
-    return utf8 + latin1ToUtf8(latin1);
+    return utf8 + *decodeScript(std::move(latin1), Encoding::Latin1);
   }
 
  private:

@@ -1,0 +1,86 @@
+#include "ui/encoding_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStatusBar>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "composer/session.h"
+#include "ui/qt_text.h"
+
+namespace vornix {
+namespace {
+
+struct ScriptRow {
+  std::string_view menuName;
+  std::string_view caption;
+  ScriptDocument& (Session::*document)();
+};
+
+constexpr std::array<ScriptRow, 2> kScripts = {{
+    {"mnuencodingauto", "&Autoexec", &Session::autoexec},
+    {"mnuencodingconfig", "&Config", &Session::config},
+}};
+
+// "mnuencodingauto" and "Windows-1251" make "mnuencodingautowindows1251".
+QString itemName(const ScriptRow& script, Encoding encoding) {
+  QString name = toQString(encodingName(encoding)).toLower();
+  name.remove(u'-');
+  return toQString(script.menuName) + name;
+}
+
+QString fileNameOf(const ScriptDocument& document) {
+  return document.currentFileName().empty()
+             ? toQString(document.defaultFileName())
+             : QFileInfo(QString::fromStdString(document.currentFileName())).fileName();
+}
+
+}  // namespace
+
+EncodingControls::EncodingControls(QMainWindow& window, Session& session, const Choose& choose)
+    : QObject(&window), window_(window), session_(session), label_(new QLabel(&window)) {
+  auto* view = window.findChild<QMenu*>(QStringLiteral("mnuview"));
+  view->addSeparator();
+  QMenu* encodings = view->addMenu(QStringLiteral("&Encoding"));
+  encodings->setObjectName(QStringLiteral("mnuencoding"));
+  for (const ScriptRow& script : kScripts) {
+    QMenu* menu = encodings->addMenu(toQString(script.caption));
+    menu->setObjectName(toQString(script.menuName));
+    auto* group = new QActionGroup(menu);
+    for (const Encoding encoding : kEncodings) {
+      QAction* item = menu->addAction(toQString(encodingName(encoding)));
+      item->setObjectName(itemName(script, encoding));
+      item->setCheckable(true);
+      group->addAction(item);
+      connect(item, &QAction::triggered, this, [this, choose, &script, encoding] {
+        choose((session_.*script.document)(), encoding);
+        refresh();
+      });
+    }
+  }
+  label_->setObjectName(QStringLiteral("encodings"));
+  window.statusBar()->addPermanentWidget(label_);
+  refresh();
+}
+
+void EncodingControls::refresh() {
+  QStringList shown;
+  for (const ScriptRow& script : kScripts) {
+    const ScriptDocument& document = (session_.*script.document)();
+    shown.append(fileNameOf(document) + QStringLiteral(": ") +
+                 toQString(encodingName(document.encoding())));
+    window_.findChild<QAction*>(itemName(script, document.encoding()))->setChecked(true);
+  }
+  const QString text = shown.join(QStringLiteral(" \u00B7 "));
+  if (label_->text() != text) {
+    label_->setText(text);
+  }
+}
+
+}  // namespace vornix

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "text/encoding.h"
+
+class QLabel;
+class QMainWindow;
+
+namespace vornix {
+
+class ScriptDocument;
+class Session;
+
+// View > Encoding > Autoexec and Config, one item per encoding, the script's own ticked; and the
+// status bar's `encodings` label, "autoexec.cfg: UTF-8 · config.cfg: Latin-1". An item chosen
+// hands the script and the encoding to `choose`.
+class EncodingControls : public QObject {
+ public:
+  using Choose = std::function<void(ScriptDocument&, Encoding)>;
+
+  EncodingControls(QMainWindow& window, Session& session, const Choose& choose);
+  Q_DISABLE_COPY_MOVE(EncodingControls)
+  ~EncodingControls() override = default;
+
+  // Shows the scripts' encodings anew, after anything that may have changed them.
+  void refresh();
+
+ private:
+  QMainWindow& window_;
+  Session& session_;
+  QLabel* label_;
+};
+
+}  // namespace vornix
