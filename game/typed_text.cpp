@@ -59,9 +59,11 @@ Result<void> refuseUnencodable(std::string_view field, std::string_view text,
                                std::initializer_list<Encoding> scripts) {
   for (const Encoding encoding : scripts) {
     if (const auto unencodable = findUnencodable(text, encoding)) {
-      return Result<void>::failure("The " + std::string(field) + " holds the character " +
-                                   describeCharacter(unencodable->character) + ", which " +
-                                   std::string(encodingName(encoding)) + " cannot hold.");
+      const std::size_t length = decodeUtf8(text, unencodable->offset).length;
+      return Result<void>::failure("The " + std::string(field) + " holds " +
+                                   std::string(text.substr(unencodable->offset, length)) +
+                                   ", which " + std::string(encodingName(encoding)) +
+                                   " cannot hold");
     }
   }
   return Result<void>::success();

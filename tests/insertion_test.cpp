@@ -394,17 +394,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "character at the start of a message."},
         TypedText{"MessageBeyondAsciiInside", "message", "ol\u00e9", ""},
         TypedText{"AliasAScriptCannotHold", "alias", "buy\u20ac",
-                  "The alias name holds the character U+20AC (\u20ac), which Latin-1 cannot "
-                  "hold."},
+                  "The alias name holds \u20ac, which Latin-1 cannot hold"},
         TypedText{"KeyWithATrailingBlank", "key_select", "F5 ",
                   "The key \"F5 \" names no key the game knows."},
         TypedText{"KeyInCapitals", "key_select", "A", "The key \"A\" names no key the game knows."},
         TypedText{"KeyNamedInLowerCase", "key_select", "kp_5", ""},
         TypedText{"KeyAScriptCannotHold", "key_select", "\u0416",
-                  "The key holds the character U+0416 (\u0416), which Latin-1 cannot hold."},
+                  "The key holds \u0416, which Latin-1 cannot hold"},
         TypedText{"MessageAScriptCannotHold", "message", "5 \u20ac",
-                  "The chat message holds the character U+20AC (\u20ac), which Latin-1 "
-                  "cannot hold."}),
+                  "The chat message holds \u20ac, which Latin-1 cannot hold"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct EncodedText {
@@ -434,23 +432,21 @@ TEST_P(EncodingRefusal, NamesTheEncodingOfTheScriptTheTextGoesInto) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mends, EncodingRefusal,
-    ::testing::Values(
-        EncodedText{"BindMessageInLatin1", false, "message", "gg привет", Encoding::Latin1,
-                    Encoding::Latin1,
-                    "The chat message holds the character U+043F (п), which Latin-1 cannot hold."},
-        EncodedText{"BindMessageInWindows1251", false, "message", "gg привет", Encoding::Latin1,
-                    Encoding::Windows1251, ""},
-        EncodedText{"AliasMessageInLatin1", true, "message", "gg привет", Encoding::Latin1,
-                    Encoding::Windows1251,
-                    "The chat message holds the character U+043F (п), which Latin-1 cannot hold."},
-        EncodedText{"AliasMessageInUtf8", true, "message", "gg привет √", Encoding::Utf8,
-                    Encoding::Latin1, ""},
-        EncodedText{"AliasNameInBoth", true, "alias", "buy_€", Encoding::Utf8,
-                    Encoding::Windows1251, ""},
-        EncodedText{"AliasNameNotInConfig", true, "alias", "buy_é", Encoding::Utf8,
-                    Encoding::Windows1251,
-                    "The alias name holds the character U+00E9 (é), which Windows-1251 cannot "
-                    "hold."}),
+    ::testing::Values(EncodedText{"BindMessageInLatin1", false, "message", "gg привет",
+                                  Encoding::Latin1, Encoding::Latin1,
+                                  "The chat message holds п, which Latin-1 cannot hold"},
+                      EncodedText{"BindMessageInWindows1251", false, "message", "gg привет",
+                                  Encoding::Latin1, Encoding::Windows1251, ""},
+                      EncodedText{"AliasMessageInLatin1", true, "message", "gg привет",
+                                  Encoding::Latin1, Encoding::Windows1251,
+                                  "The chat message holds п, which Latin-1 cannot hold"},
+                      EncodedText{"AliasMessageInUtf8", true, "message", "gg привет √",
+                                  Encoding::Utf8, Encoding::Latin1, ""},
+                      EncodedText{"AliasNameInBoth", true, "alias", "buy_€", Encoding::Utf8,
+                                  Encoding::Windows1251, ""},
+                      EncodedText{"AliasNameNotInConfig", true, "alias", "buy_é", Encoding::Utf8,
+                                  Encoding::Windows1251,
+                                  "The alias name holds é, which Windows-1251 cannot hold"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct LongMessage {
