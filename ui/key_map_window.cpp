@@ -1,9 +1,12 @@
 #include "ui/key_map_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -169,6 +172,17 @@ KeyMapWindow::KeyMapWindow(SnapshotWorker& snapshots)
             }
           });
   refresh_ = new IdleRefresh(*this, [this] { showCurrent(); });
+  // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
+  menu_ = new QMenu(this);
+  menu_->setObjectName(QStringLiteral("keymenu"));
+  unbind_ = menu_->addAction(QStringLiteral("&Unbind"));
+  unbind_->setObjectName(QStringLiteral("unbind"));
+  connect(unbind_, &QAction::triggered, this, [this] {
+    if (menuKey_) {
+      const std::string_view name = keys_[*menuKey_].name;
+      emit unbindRequested(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+  });
 }
 
 void KeyMapWindow::addKeys() {
@@ -225,10 +239,11 @@ void KeyMapWindow::showCurrent() {
 void KeyMapWindow::showUses(const console::ScriptsSnapshot& snapshot) {
   const auto& uses = snapshot.uses();
   const console::AliasesInForce& aliases = snapshot.aliases();
-  for (const Key& key : keys_) {
+  for (Key& key : keys_) {
     const auto canonical = console::keyOf(key.name);
     const auto found = canonical ? uses.find(*canonical) : uses.end();
     const console::KeyUse* use = found == uses.end() ? nullptr : &found->second;
+    key.bound = use != nullptr && !use->binds.empty();
     const Look& look = lookOf(use == nullptr ? KeyState::Free : use->state());
     const console::KeyDescription described = console::describeKey(use, aliases);
     const QString mark =
@@ -255,6 +270,13 @@ std::optional<std::size_t> KeyMapWindow::keyIndexOf(const QObject* object) const
                                   [object](const Key& key) { return key.button == object; });
   return found == keys_.end() ? std::nullopt
                               : std::optional(static_cast<std::size_t>(found - keys_.begin()));
+}
+
+// A free key offers nothing to undo: its Unbind stays greyed.
+void KeyMapWindow::showMenu(std::size_t index, const QPoint& at) {
+  menuKey_ = index;
+  unbind_->setEnabled(keys_[index].bound);
+  menu_->popup(keys_[index].button->mapToGlobal(at));
 }
 
 // Tab keeps the board's order; an arrow goes to the key drawn that way, if any.
@@ -294,10 +316,25 @@ bool KeyMapWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn:
       showDetails();
       break;
+    case QEvent::ContextMenu: {
+      const auto* menu = dynamic_cast<QContextMenuEvent*>(event);
+      showMenu(*index, menu != nullptr && menu->reason() == QContextMenuEvent::Mouse
+                           ? menu->pos()
+                           : keys_[*index].button->rect().center());
+      return true;
+    }
     case QEvent::KeyPress: {
       const auto* key = dynamic_cast<QKeyEvent*>(event);
-      if (key != nullptr && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-          moveFocus(*index, key->key())) {
+      if (key == nullptr) {
+        break;
+      }
+      const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+      if ((key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+          (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        showMenu(*index, keys_[*index].button->rect().center());
+        return true;
+      }
+      if (modifiers == Qt::NoModifier && moveFocus(*index, key->key())) {
         return true;
       }
       break;

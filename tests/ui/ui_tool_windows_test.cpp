@@ -1,17 +1,21 @@
 // The Key Map and Check Scripts windows: what they show of the scripts, and what a click does.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
@@ -50,6 +54,12 @@ class ToolWindowsTest : public QObject {
     [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(keyMap);
     [[maybe_unused]] const bool shown = waitForBackgroundWork(started_->window());
     return *keyMap;
+  }
+  // What the window system sends for a right click.
+  static void rightClick(QWidget* widget) {
+    const QPoint at(2, 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
   }
   QString details() {
     return program().keyMap()->findChild<QLabel*>(QStringLiteral("details"))->text();
@@ -137,6 +147,70 @@ class ToolWindowsTest : public QObject {
     QTest::keyClicks(pane, QStringLiteral("bind k x"));
     QTRY_COMPARE(key("key_k")->accessibleName(),
                  QStringLiteral("k: x; bound to x in config.cfg line 1"));
+  }
+
+  // Unbind in a key's context menu: each pane changed as one step to undo, marked, the status line
+  // saying where, and the map following.
+  void unbindInAKeysMenuTakesItsBindsOut() {
+    KeyMapWindow& keyMap = shownKeyMap();
+    setScripts("alias buy_ak buy\r\nbind F5 buy_ak\r\n", "echo c\r\nbind F5 x\r\n");
+    Session& session = program().session();
+    session.autoexec().markSaved();
+    session.config().markSaved();
+    QTRY_VERIFY(key("key_F5")->text().endsWith(QStringLiteral("a+c")));
+    auto* menu = keyMap.findChild<QMenu*>(QStringLiteral("keymenu"));
+    auto* unbind = keyMap.findChild<QAction*>(QStringLiteral("unbind"));
+    // A free key offers nothing.
+    rightClick(key("key_F6"));
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(!unbind->isEnabled());
+    menu->hide();
+    // The keyboard opens the focused key's menu.
+    key("key_F5")->setFocus();
+    QTest::keyClick(key("key_F5"), Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(unbind->isEnabled());
+    started_->interaction.answerPrompt(PromptAnswer::Yes);
+    unbind->trigger();
+    QCOMPARE(started_->interaction.takeEvents(),
+             std::vector{promptEvent(
+                 "The alias buy_ak is run by nothing else now. Remove it from autoexec.cfg too?")});
+    auto* autoexec = started_->find<DocumentPane>("check");
+    auto* config = started_->find<DocumentPane>("check2");
+    QCOMPARE(autoexec->toPlainText(), QString());
+    QCOMPARE(config->toPlainText(), QStringLiteral("echo c\n"));
+    QVERIFY(config->hasInsertionMark());
+    QCOMPARE(started_->window().statusBar()->currentMessage(),
+             QStringLiteral("F5 unbound in both scripts (autoexec.cfg line 2, config.cfg line 2): "
+                            "one undo step in each; alias buy_ak removed from autoexec.cfg"));
+    QVERIFY(session.autoexec().isChanged() && session.config().isChanged());
+    QTRY_COMPARE(key("key_F5")->accessibleName(), QStringLiteral("F5: free"));
+    // One step each: the alias, then the bind.
+    autoexec->undo();
+    QCOMPARE(session.autoexec().text(), std::string_view("alias buy_ak buy\r\n"));
+    autoexec->undo();
+    QCOMPARE(session.autoexec().text(), std::string_view("alias buy_ak buy\r\nbind F5 buy_ak\r\n"));
+    config->undo();
+    QCOMPARE(session.config().text(), std::string_view("echo c\r\nbind F5 x\r\n"));
+    QTRY_VERIFY(key("key_F5")->text().endsWith(QStringLiteral("a+c")));
+  }
+
+  // A key bound inside an alias is the player's to change: the message names the alias.
+  void unbindRefusesABindInsideAnAlias() {
+    KeyMapWindow& keyMap = shownKeyMap();
+    setScripts("alias buy_ak \"bind F5 x\"\r\n", "");
+    QTRY_VERIFY(key("key_F5")->text().endsWith(QStringLiteral("~")));
+    rightClick(key("key_F5"));
+    auto* unbind = keyMap.findChild<QAction*>(QStringLiteral("unbind"));
+    QVERIFY(unbind->isEnabled());
+    unbind->trigger();
+    const std::string reason =
+        "F5 is bound inside the alias buy_ak in autoexec.cfg: change it in the pane";
+    QCOMPARE(started_->interaction.takeEvents(),
+             std::vector{messageEvent(reason, MessageIcon::Exclamation)});
+    QCOMPARE(program().session().autoexec().text(),
+             std::string_view("alias buy_ak \"bind F5 x\"\r\n"));
+    QCOMPARE(started_->window().statusBar()->currentMessage(), QString::fromStdString(reason));
   }
 
   // The keys keep their shapes at every size of the window, none cut by another or the window.
