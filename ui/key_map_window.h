@@ -21,7 +21,9 @@ class SnapshotWorker;
 
 // `keymap`: a drawn keyboard and mouse that shows, for every key of the game, whether and where
 // the two scripts bind it. A click on a key names it in the key selector in use; its context
-// menu (`keymenu`: a right click, or the Menu key or Shift+F10 on the focused key) unbinds it. A
+// menu (`keymenu`: a right click, or the Menu key or Shift+F10 on the focused key) unbinds it.
+// With "Press a key" (`presskey`) on, the next key or mouse button pressed names its key as a click
+// on the drawn key would, and Escape cancels. A
 // window of its own beside the main window: it neither stays above it nor goes down with it. What
 // the keys do comes from a snapshot of the scripts made off the window's thread.
 class KeyMapWindow : public QWidget {
@@ -63,6 +65,8 @@ class KeyMapWindow : public QWidget {
   void showDetails();
   [[nodiscard]] std::optional<std::size_t> keyIndexOf(const QObject* object) const;
   bool moveFocus(std::size_t from, int qtKey);
+  // With "Press a key" on: an event that presses a key or mouse button names its key.
+  bool takePress(QEvent* event);
   // The key's context menu, at a point of the key.
   void showMenu(std::size_t index, const QPoint& at);
 
@@ -71,6 +75,10 @@ class KeyMapWindow : public QWidget {
   std::vector<Key> keys_;  // as key_layout::keys() lists them
   std::optional<std::size_t> hovered_;
   QLabel* details_ = nullptr;
+  QPushButton* pressKey_ = nullptr;
+  // The right button that named its key opens no context menu, which the window system sends after
+  // its press or its release.
+  bool rightPressTaken_ = false;
   QMenu* menu_ = nullptr;
   QAction* unbind_ = nullptr;
   std::optional<std::size_t> menuKey_;  // the key whose menu was shown last
