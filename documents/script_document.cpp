@@ -1,5 +1,6 @@
 #include "documents/script_document.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -20,6 +21,7 @@ void ScriptDocument::setText(std::string_view text) {
   ++revision_;
   ++changes_;
   lastInsertion_.reset();
+  lastChange_.reset();
 }
 
 void ScriptDocument::setTextUndoably(std::string_view text) {
@@ -39,6 +41,36 @@ void ScriptDocument::insert(std::size_t at, std::string_view text) {
   ++revision_;
   ++changes_;
   lastInsertion_ = Insertion{at, std::string(text), revision_};
+  lastChange_.reset();
+}
+
+void ScriptDocument::change(std::span<const TextEdit> edits) {
+  if (edits.empty()) {
+    return;
+  }
+  Change change;
+  // From the end, so that each edit finds its place where the text before it put it.
+  for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) {
+    assert(edit->at <= text_.size() && edit->removed <= text_.size() - edit->at);
+    change.replacements.push_back(
+        Replacement{edit->at, text_.pieces().copy(edit->at, edit->removed), edit->inserted});
+    text_.replace(edit->at, edit->removed, edit->inserted);
+  }
+  std::reverse(change.replacements.begin(), change.replacements.end());
+  // Each place moves by what the edits before it added and removed.
+  std::size_t added = 0;
+  std::size_t removed = 0;
+  for (Replacement& replacement : change.replacements) {
+    replacement.at = replacement.at + added - removed;
+    added += replacement.inserted.size();
+    removed += replacement.removed.size();
+  }
+  ++revision_;
+  ++changes_;
+  undoableRevision_ = revision_;
+  lastInsertion_.reset();
+  change.revision = revision_;
+  lastChange_ = std::move(change);
 }
 
 void ScriptDocument::edit(std::size_t at, std::size_t removed, std::string_view inserted) {
@@ -46,6 +78,7 @@ void ScriptDocument::edit(std::size_t at, std::size_t removed, std::string_view 
   text_.replace(at, removed, inserted);
   ++changes_;
   lastInsertion_.reset();
+  lastChange_.reset();
 }
 
 std::optional<std::size_t> ScriptDocument::findWholeWord(std::string_view word) const {

@@ -3,13 +3,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "documents/text_pieces.h"
 #include "documents/text_store.h"
 #include "text/encoding.h"
+#include "text/text_edit.h"
 
 namespace vornix {
 
@@ -28,8 +31,11 @@ class ScriptDocument {
   // A change made by the program that the user may want back (a backup loaded, the file reloaded
   // from disk): the pane shows it as one step the user can undo.
   void setTextUndoably(std::string_view text);
-  // Whether the program's last change was made by setTextUndoably.
+  // Whether the program's last change was made by setTextUndoably or change.
   [[nodiscard]] bool lastChangeUndoable() const { return undoableRevision_ == revision_; }
+  // A change by the program in several places at once (a key's binds taken out, say), which the
+  // user may want back in one step. The edits are by place, none overlapping.
+  void change(std::span<const TextEdit> edits);
   // An insertion by the program, in place: a large script is not copied for a line.
   void insert(std::size_t at, std::string_view text);
   // The user's typing in the pane, as the pane's new whole text or as one replaced stretch of
@@ -38,6 +44,7 @@ class ScriptDocument {
     text_.assign(text);
     ++changes_;
     lastInsertion_.reset();
+    lastChange_.reset();
   }
   void edit(std::size_t at, std::size_t removed, std::string_view inserted);
   // Counts the changes that did not come from the pane, so the pane knows when to reload.
@@ -54,6 +61,20 @@ class ScriptDocument {
     std::uint64_t revision = 0;  // the revision it made
   };
   const std::optional<Insertion>& lastInsertion() const { return lastInsertion_; }
+
+  // The program's last change made by change(), kept likewise: a pane that shows the text from
+  // just before it replaces the stretches alone. Each stretch lies at `at` in the text after the
+  // change, and the stretches come by place.
+  struct Replacement {
+    std::size_t at = 0;
+    std::string removed{};
+    std::string inserted{};
+  };
+  struct Change {
+    std::vector<Replacement> replacements{};
+    std::uint64_t revision = 0;  // the revision it made
+  };
+  const std::optional<Change>& lastChange() const { return lastChange_; }
 
   // Another encoding than at the last save counts too: a save would write other bytes.
   bool isChanged() const {
@@ -117,6 +138,7 @@ class ScriptDocument {
   std::uint64_t changes_ = 0;
   std::optional<std::uint64_t> undoableRevision_;
   std::optional<Insertion> lastInsertion_;
+  std::optional<Change> lastChange_;
 };
 
 }  // namespace vornix

@@ -20,6 +20,14 @@ bool joinsLineBreak(char last, char next) {
   return last == '\r' && next == '\n';
 }
 
+// Whether a stretch replaced between `before` and `after` starts or ends amid a CR LF: the pane,
+// which counts each such pair as one break, cannot replay it stretch by stretch.
+bool splitsLineBreak(char before, std::string_view stretch, char after) {
+  const char first = stretch.empty() ? after : stretch.front();
+  const char last = stretch.empty() ? before : stretch.back();
+  return joinsLineBreak(before, first) || joinsLineBreak(last, after);
+}
+
 }  // namespace
 
 DocumentPane::DocumentPane(QWidget* parent) : ScriptEdit(parent) {
@@ -36,7 +44,8 @@ void DocumentPane::attach(ScriptDocument& document) {
 }
 
 void DocumentPane::reloadIfChanged() {
-  if (document_ != nullptr && shownRevision_ != document_->revision() && !showLastInsertion()) {
+  if (document_ != nullptr && shownRevision_ != document_->revision() && !showLastInsertion() &&
+      !showLastChange()) {
     reload();
   }
 }
@@ -76,6 +85,51 @@ bool DocumentPane::showLastInsertion() {
   knownLine_ = 0;
   knownStart_ = 0;
   markInserted(position, cursor.position(), inserted.front() == '\r' || inserted.front() == '\n');
+  return true;
+}
+
+// A change in several places replays as one step the user can undo, each stretch in its place,
+// and its lines are marked as an insertion's: the text around them stays as the pane shows it.
+bool DocumentPane::showLastChange() {
+  const auto& change = document_->lastChange();
+  if (!change || !shownRevision_ || *shownRevision_ + 1 != change->revision) {
+    return false;
+  }
+  const std::string_view text = document_->text();
+  const auto charAt = [text](std::size_t at) { return at < text.size() ? text[at] : '\0'; };
+  for (const ScriptDocument::Replacement& replacement : change->replacements) {
+    const char before = replacement.at > 0 ? text[replacement.at - 1] : '\0';
+    const char after = charAt(replacement.at + replacement.inserted.size());
+    if (splitsLineBreak(before, replacement.removed, after) ||
+        splitsLineBreak(before, replacement.inserted, after)) {
+      return false;
+    }
+  }
+  QTextCursor cursor(QPlainTextEdit::document());
+  reloading_ = true;
+  cursor.beginEditBlock();
+  int first = -1;
+  int position = 0;      // in the pane, where the document's byte `done` lies
+  std::size_t done = 0;  // the document's text up to here lies in the pane as it should
+  for (const ScriptDocument::Replacement& replacement : change->replacements) {
+    position +=
+        static_cast<int>(pane_text::fromDocument(text.substr(done, replacement.at - done)).size());
+    cursor.setPosition(position);
+    cursor.setPosition(
+        position + static_cast<int>(pane_text::fromDocument(replacement.removed).size()),
+        QTextCursor::KeepAnchor);
+    cursor.insertText(pane_text::fromDocument(replacement.inserted));
+    first = first < 0 ? position : first;
+    position = cursor.position();
+    done = replacement.at + replacement.inserted.size();
+  }
+  cursor.endEditBlock();
+  reloading_ = false;
+  shownRevision_ = change->revision;
+  units_ = QPlainTextEdit::document()->characterCount() - 1;
+  knownLine_ = 0;
+  knownStart_ = 0;
+  markInserted(first, cursor.position(), false);
   return true;
 }
 

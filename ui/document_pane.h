@@ -37,6 +37,7 @@ class DocumentPane : public ScriptEdit {
  private:
   void reload();
   bool showLastInsertion();
+  bool showLastChange();
   void markInserted(int from, int to, bool startsWithBreak);
   void takeChange(int position, int removed, int added);
   bool takeChangeAsStretch(int position, int removed, int added);

@@ -1,11 +1,16 @@
 #include "ui/key_map_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,6 +18,7 @@
 #include "game/game_names.h"
 #include "game/key_play.h"
 #include "game/key_uses.h"
+#include "game/pressed_keys.h"
 #include "ui/artwork.h"
 #include "ui/idle_refresh.h"
 #include "ui/key_layout.h"
@@ -161,7 +167,21 @@ KeyMapWindow::KeyMapWindow(SnapshotWorker& snapshots)
   details_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   details_->setMinimumHeight(kDetailsLines * details_->fontMetrics().lineSpacing());
   layout->addWidget(details_);
+  // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
+  pressKey_ = new QPushButton(QStringLiteral("&Press a key"), this);
+  pressKey_->setObjectName(QStringLiteral("presskey"));
+  pressKey_->setCheckable(true);
+  pressKey_->setToolTip(QStringLiteral(
+      "The next key or mouse button you press names its key, as a click on it would; Escape "
+      "cancels"));
+  pressKey_->installEventFilter(this);
+  auto* pressRow = new QHBoxLayout;
+  pressRow->addWidget(pressKey_);
+  pressRow->addStretch(1);
+  layout->addLayout(pressRow);
   layout->addWidget(legend(this));
+  // A press anywhere in the window, the margins and the legend too, may name a key.
+  installEventFilter(this);
   connect(&snapshots_, &SnapshotWorker::ready, this,
           [this](const std::shared_ptr<const console::ScriptsSnapshot>& snapshot) {
             if (isVisible()) {
@@ -169,6 +189,17 @@ KeyMapWindow::KeyMapWindow(SnapshotWorker& snapshots)
             }
           });
   refresh_ = new IdleRefresh(*this, [this] { showCurrent(); });
+  // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
+  menu_ = new QMenu(this);
+  menu_->setObjectName(QStringLiteral("keymenu"));
+  unbind_ = menu_->addAction(QStringLiteral("&Unbind"));
+  unbind_->setObjectName(QStringLiteral("unbind"));
+  connect(unbind_, &QAction::triggered, this, [this] {
+    if (menuKey_) {
+      const std::string_view name = keys_[*menuKey_].name;
+      emit unbindRequested(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+  });
 }
 
 void KeyMapWindow::addKeys() {
@@ -225,10 +256,11 @@ void KeyMapWindow::showCurrent() {
 void KeyMapWindow::showUses(const console::ScriptsSnapshot& snapshot) {
   const auto& uses = snapshot.uses();
   const console::AliasesInForce& aliases = snapshot.aliases();
-  for (const Key& key : keys_) {
+  for (Key& key : keys_) {
     const auto canonical = console::keyOf(key.name);
     const auto found = canonical ? uses.find(*canonical) : uses.end();
     const console::KeyUse* use = found == uses.end() ? nullptr : &found->second;
+    key.bound = use != nullptr && !use->binds.empty();
     const Look& look = lookOf(use == nullptr ? KeyState::Free : use->state());
     const console::KeyDescription described = console::describeKey(use, aliases);
     const QString mark =
@@ -257,6 +289,59 @@ std::optional<std::size_t> KeyMapWindow::keyIndexOf(const QObject* object) const
                               : std::optional(static_cast<std::size_t>(found - keys_.begin()));
 }
 
+// Every press is taken while waiting, even of a key the game does not know: none may click, move
+// the focus or close the window meanwhile. The release of a press taken finds no button down.
+bool KeyMapWindow::takePress(QEvent* event) {
+  std::optional<std::string_view> key;
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      event->accept();
+      return true;
+    case QEvent::KeyPress: {
+      const auto* press = dynamic_cast<QKeyEvent*>(event);
+      if (press == nullptr || press->isAutoRepeat()) {
+        return true;
+      }
+      if (press->key() == Qt::Key_Escape) {
+        pressKey_->setChecked(false);
+        return true;
+      }
+      key = console::keyOfQtKey(press->key(), press->modifiers().testFlag(Qt::KeypadModifier));
+      break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      const auto* press = dynamic_cast<QMouseEvent*>(event);
+      key = press == nullptr ? std::nullopt
+                             : console::keyOfQtMouseButton(static_cast<int>(press->button()));
+      rightPressTaken_ = press != nullptr && press->button() == Qt::RightButton;
+      break;
+    }
+    case QEvent::Wheel: {
+      const auto* wheel = dynamic_cast<QWheelEvent*>(event);
+      if (wheel == nullptr || wheel->angleDelta().y() == 0) {
+        return true;
+      }
+      key = console::keyOfWheel(wheel->angleDelta().y() > 0);
+      break;
+    }
+    default:
+      return false;
+  }
+  if (key) {
+    pressKey_->setChecked(false);
+    emit keyClicked(QString::fromStdString(console::selectorTextFor(*key)));
+  }
+  return true;
+}
+
+// A free key offers nothing to undo: its Unbind stays greyed.
+void KeyMapWindow::showMenu(std::size_t index, const QPoint& at) {
+  menuKey_ = index;
+  unbind_->setEnabled(keys_[index].bound);
+  menu_->popup(keys_[index].button->mapToGlobal(at));
+}
+
 // Tab keeps the board's order; an arrow goes to the key drawn that way, if any.
 bool KeyMapWindow::moveFocus(std::size_t from, int qtKey) {
   const auto direction = directionOf(qtKey);
@@ -270,6 +355,15 @@ bool KeyMapWindow::moveFocus(std::size_t from, int qtKey) {
 }
 
 bool KeyMapWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (pressKey_ != nullptr && pressKey_->isChecked() && takePress(event)) {
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonPress) {
+    rightPressTaken_ = false;
+  } else if (event->type() == QEvent::ContextMenu && rightPressTaken_) {
+    rightPressTaken_ = false;
+    return true;
+  }
   if (watched == board_) {
     if (event->type() == QEvent::Resize) {
       placeKeys();
@@ -294,10 +388,25 @@ bool KeyMapWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn:
       showDetails();
       break;
+    case QEvent::ContextMenu: {
+      const auto* menu = dynamic_cast<QContextMenuEvent*>(event);
+      showMenu(*index, menu != nullptr && menu->reason() == QContextMenuEvent::Mouse
+                           ? menu->pos()
+                           : keys_[*index].button->rect().center());
+      return true;
+    }
     case QEvent::KeyPress: {
       const auto* key = dynamic_cast<QKeyEvent*>(event);
-      if (key != nullptr && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-          moveFocus(*index, key->key())) {
+      if (key == nullptr) {
+        break;
+      }
+      const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+      if ((key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+          (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        showMenu(*index, keys_[*index].button->rect().center());
+        return true;
+      }
+      if (modifiers == Qt::NoModifier && moveFocus(*index, key->key())) {
         return true;
       }
       break;

@@ -11,6 +11,7 @@
 #include "ui/key_neighbour.h"
 
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace vornix {
@@ -19,9 +20,12 @@ class IdleRefresh;
 class SnapshotWorker;
 
 // `keymap`: a drawn keyboard and mouse that shows, for every key of the game, whether and where
-// the two scripts bind it. A click on a key names it in the key selector in use. A window of its
-// own beside the main window: it neither stays above it nor goes down with it. What the keys do
-// comes from a snapshot of the scripts made off the window's thread.
+// the two scripts bind it. A click on a key names it in the key selector in use; its context
+// menu (`keymenu`: a right click, or the Menu key or Shift+F10 on the focused key) unbinds it.
+// With "Press a key" (`presskey`) on, the next key or mouse button pressed names its key as a click
+// on the drawn key would, and Escape cancels. A
+// window of its own beside the main window: it neither stays above it nor goes down with it. What
+// the keys do comes from a snapshot of the scripts made off the window's thread.
 class KeyMapWindow : public QWidget {
   Q_OBJECT
 
@@ -34,6 +38,8 @@ class KeyMapWindow : public QWidget {
  signals:
   // A key was clicked: its name as the key selectors write it.
   void keyClicked(const QString& selectorText);
+  // Unbind was chosen in a bound key's context menu: the key as the game names it.
+  void unbindRequested(const QString& key);
   // Closed with its close box: the next showing creates the window afresh.
   void discarded();
 
@@ -48,6 +54,7 @@ class KeyMapWindow : public QWidget {
     QPushButton* button;
     std::string_view name;  // as the game names the key
     QString caption;
+    bool bound = false;  // as the last snapshot shows it
   };
 
   void addKeys();
@@ -58,12 +65,23 @@ class KeyMapWindow : public QWidget {
   void showDetails();
   [[nodiscard]] std::optional<std::size_t> keyIndexOf(const QObject* object) const;
   bool moveFocus(std::size_t from, int qtKey);
+  // With "Press a key" on: an event that presses a key or mouse button names its key.
+  bool takePress(QEvent* event);
+  // The key's context menu, at a point of the key.
+  void showMenu(std::size_t index, const QPoint& at);
 
   SnapshotWorker& snapshots_;
   QWidget* board_;
   std::vector<Key> keys_;  // as key_layout::keys() lists them
   std::optional<std::size_t> hovered_;
   QLabel* details_ = nullptr;
+  QPushButton* pressKey_ = nullptr;
+  // The right button that named its key opens no context menu, which the window system sends after
+  // its press or its release.
+  bool rightPressTaken_ = false;
+  QMenu* menu_ = nullptr;
+  QAction* unbind_ = nullptr;
+  std::optional<std::size_t> menuKey_;  // the key whose menu was shown last
   IdleRefresh* refresh_ = nullptr;
 };
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "composer/session.h"
+#include "composer/unbind.h"
 #include "documents/script_encoding.h"
 #include "game/console.h"
 #include "ui/about_window.h"
@@ -287,6 +288,7 @@ void MainWindow::showKeyMap() {
   if (first) {
     keyMap_ = std::make_unique<KeyMapWindow>(*snapshots_);
     connect(keyMap_.get(), &KeyMapWindow::keyClicked, this, &MainWindow::takeKeyFromMap);
+    connect(keyMap_.get(), &KeyMapWindow::unbindRequested, this, &MainWindow::unbindKey);
     connect(keyMap_.get(), &KeyMapWindow::discarded, this,
             [this] { keyMap_.release()->deleteLater(); });
   }
@@ -338,6 +340,21 @@ void MainWindow::scriptsChanged() {
   if (scriptCheck_ != nullptr) {
     scriptCheck_->scriptsChanged();
   }
+}
+
+// Two steps, each shown before the next: the panes take the binds' removal as a change of its own
+// before the question about the aliases, so that each is one step to undo.
+void MainWindow::unbindKey(const QString& key) {
+  Unbound unbound;
+  binding_->run([this, &key, &unbound] {
+    unbound =
+        vornix::unbindKey(session_.autoexec(), session_.config(), key.toStdString(), dialogs_);
+  });
+  std::string status;
+  binding_->run([this, &unbound, &status] {
+    status = removeUnusedAliases(session_.autoexec(), session_.config(), unbound, dialogs_);
+  });
+  statusBar()->showMessage(toQString(status));
 }
 
 void MainWindow::showTabOf(const QWidget* control) {

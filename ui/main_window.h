@@ -81,6 +81,8 @@ class MainWindow : public QMainWindow {
   // Says in the status bar what the key of a new insertion does.
   void showInsertion();
   void takeKeyFromMap(const QString& selectorText);
+  // Unbind from the Key Map: the key's binds, then, if the user agrees, the aliases only they ran.
+  void unbindKey(const QString& key);
   void showScriptLine(console::Script script, int line);
   // Brings the tab that holds the control to the front.
   void showTabOf(const QWidget* control);

@@ -1,28 +1,36 @@
 // The Key Map and Check Scripts windows: what they show of the scripts, and what a click does.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
 #include "composer/messages.h"
 #include "composer/session.h"
+#include "game/pressed_keys.h"
 #include "ui/about_window.h"
 #include "ui/document_pane.h"
 #include "ui/how_to_use_window.h"
@@ -50,6 +58,12 @@ class ToolWindowsTest : public QObject {
     [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(keyMap);
     [[maybe_unused]] const bool shown = waitForBackgroundWork(started_->window());
     return *keyMap;
+  }
+  // What the window system sends for a right click.
+  static void rightClick(QWidget* widget) {
+    const QPoint at(2, 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
   }
   QString details() {
     return program().keyMap()->findChild<QLabel*>(QStringLiteral("details"))->text();
@@ -137,6 +151,183 @@ class ToolWindowsTest : public QObject {
     QTest::keyClicks(pane, QStringLiteral("bind k x"));
     QTRY_COMPARE(key("key_k")->accessibleName(),
                  QStringLiteral("k: x; bound to x in config.cfg line 1"));
+  }
+
+  // Unbind in a key's context menu: each pane changed as one step to undo, marked, the status line
+  // saying where, and the map following.
+  void unbindInAKeysMenuTakesItsBindsOut() {
+    KeyMapWindow& keyMap = shownKeyMap();
+    setScripts("alias buy_ak buy\r\nbind F5 buy_ak\r\n", "echo c\r\nbind F5 x\r\n");
+    Session& session = program().session();
+    session.autoexec().markSaved();
+    session.config().markSaved();
+    QTRY_VERIFY(key("key_F5")->text().endsWith(QStringLiteral("a+c")));
+    auto* menu = keyMap.findChild<QMenu*>(QStringLiteral("keymenu"));
+    auto* unbind = keyMap.findChild<QAction*>(QStringLiteral("unbind"));
+    // A free key offers nothing.
+    rightClick(key("key_F6"));
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(!unbind->isEnabled());
+    menu->hide();
+    // The keyboard opens the focused key's menu.
+    key("key_F5")->setFocus();
+    QTest::keyClick(key("key_F5"), Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(unbind->isEnabled());
+    started_->interaction.answerPrompt(PromptAnswer::Yes);
+    unbind->trigger();
+    QCOMPARE(started_->interaction.takeEvents(),
+             std::vector{promptEvent(
+                 "The alias buy_ak is run by nothing else now. Remove it from autoexec.cfg too?")});
+    auto* autoexec = started_->find<DocumentPane>("check");
+    auto* config = started_->find<DocumentPane>("check2");
+    QCOMPARE(autoexec->toPlainText(), QString());
+    QCOMPARE(config->toPlainText(), QStringLiteral("echo c\n"));
+    QVERIFY(config->hasInsertionMark());
+    QCOMPARE(started_->window().statusBar()->currentMessage(),
+             QStringLiteral("F5 unbound in both scripts (autoexec.cfg line 2, config.cfg line 2): "
+                            "one undo step in each; alias buy_ak removed from autoexec.cfg"));
+    QVERIFY(session.autoexec().isChanged() && session.config().isChanged());
+    QTRY_COMPARE(key("key_F5")->accessibleName(), QStringLiteral("F5: free"));
+    // One step each: the alias, then the bind.
+    autoexec->undo();
+    QCOMPARE(session.autoexec().text(), std::string_view("alias buy_ak buy\r\n"));
+    autoexec->undo();
+    QCOMPARE(session.autoexec().text(), std::string_view("alias buy_ak buy\r\nbind F5 buy_ak\r\n"));
+    config->undo();
+    QCOMPARE(session.config().text(), std::string_view("echo c\r\nbind F5 x\r\n"));
+    QTRY_VERIFY(key("key_F5")->text().endsWith(QStringLiteral("a+c")));
+  }
+
+  // A key bound inside an alias is the player's to change: the message names the alias.
+  void unbindRefusesABindInsideAnAlias() {
+    KeyMapWindow& keyMap = shownKeyMap();
+    setScripts("alias buy_ak \"bind F5 x\"\r\n", "");
+    QTRY_VERIFY(key("key_F5")->text().endsWith(QStringLiteral("~")));
+    rightClick(key("key_F5"));
+    auto* unbind = keyMap.findChild<QAction*>(QStringLiteral("unbind"));
+    QVERIFY(unbind->isEnabled());
+    unbind->trigger();
+    const std::string reason =
+        "F5 is bound inside the alias buy_ak in autoexec.cfg: change it in the pane";
+    QCOMPARE(started_->interaction.takeEvents(),
+             std::vector{messageEvent(reason, MessageIcon::Exclamation)});
+    QCOMPARE(program().session().autoexec().text(),
+             std::string_view("alias buy_ak \"bind F5 x\"\r\n"));
+    QCOMPARE(started_->window().statusBar()->currentMessage(), QString::fromStdString(reason));
+  }
+
+  // Qt's key codes to the game's keys: the table's numbers checked against Qt's own.
+  void aPressedKeyIsTheGamesKey_data() {
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("key");  // empty: the game knows no such key
+    const std::array<std::tuple<Qt::Key, bool, const char*>, 29> cases = {{
+        {Qt::Key_F1, false, "F1"},
+        {Qt::Key_F12, false, "F12"},
+        {Qt::Key_F13, false, ""},
+        {Qt::Key_A, false, "a"},
+        {Qt::Key_Z, false, "z"},
+        {Qt::Key_5, false, "5"},
+        {Qt::Key_Return, false, "ENTER"},
+        {Qt::Key_Space, false, "SPACE"},
+        {Qt::Key_Semicolon, false, "SEMICOLON"},
+        {Qt::Key_BracketLeft, false, "["},
+        {Qt::Key_Tab, false, "TAB"},
+        {Qt::Key_Escape, false, "ESCAPE"},
+        {Qt::Key_Backspace, false, "BACKSPACE"},
+        {Qt::Key_Up, false, "UPARROW"},
+        {Qt::Key_PageDown, false, "PGDN"},
+        {Qt::Key_Insert, false, "INS"},
+        {Qt::Key_Shift, false, "SHIFT"},
+        {Qt::Key_Control, false, "CTRL"},
+        {Qt::Key_Alt, false, "ALT"},
+        {Qt::Key_Meta, false, ""},
+        {Qt::Key_Enter, true, "KP_ENTER"},
+        {Qt::Key_Up, true, "KP_UPARROW"},
+        {Qt::Key_8, true, "KP_UPARROW"},
+        {Qt::Key_Clear, true, "KP_5"},
+        {Qt::Key_0, true, "KP_INS"},
+        {Qt::Key_Period, true, "KP_DEL"},
+        {Qt::Key_Slash, true, "KP_SLASH"},
+        {Qt::Key_Plus, true, "KP_PLUS"},
+        {Qt::Key_Asterisk, true, "*"},
+    }};
+    for (const auto& [qtKey, keypad, key] : cases) {
+      QTest::addRow("%s%s", keypad ? "keypad " : "",
+                    QKeySequence(qtKey).toString().toLatin1().constData())
+          << static_cast<int>(qtKey) << keypad << QString::fromLatin1(key);
+    }
+  }
+
+  void aPressedKeyIsTheGamesKey() {
+    QFETCH(int, qtKey);
+    QFETCH(bool, keypad);
+    QFETCH(QString, key);
+    const auto found = console::keyOfQtKey(qtKey, keypad);
+    QCOMPARE(found ? QString::fromLatin1(found->data(), static_cast<qsizetype>(found->size()))
+                   : QString(),
+             key);
+  }
+
+  void theMouseButtonsAndTheWheelAreTheGamesKeys() {
+    const std::array<std::pair<Qt::MouseButton, std::string_view>, 5> buttons = {{
+        {Qt::LeftButton, "MOUSE1"},
+        {Qt::RightButton, "MOUSE2"},
+        {Qt::MiddleButton, "MOUSE3"},
+        {Qt::BackButton, "MOUSE4"},
+        {Qt::ForwardButton, "MOUSE5"},
+    }};
+    for (const auto& [button, key] : buttons) {
+      QCOMPARE(console::keyOfQtMouseButton(static_cast<int>(button)), std::optional(key));
+    }
+    QCOMPARE(console::keyOfQtMouseButton(static_cast<int>(Qt::TaskButton)), std::nullopt);
+    QCOMPARE(console::keyOfWheel(true), std::string_view("MWHEELUP"));
+    QCOMPARE(console::keyOfWheel(false), std::string_view("MWHEELDOWN"));
+  }
+
+  // With "Press a key" on, the next press names its key in the selector in use, once.
+  void pressAKeyNamesTheNextKeyPressed() {
+    KeyMapWindow& keyMap = shownKeyMap();
+    QTest::mouseClick(started_->find("Check1"), Qt::LeftButton);
+    auto* press = keyMap.findChild<QPushButton*>(QStringLiteral("presskey"));
+    const Composer& composer = program().session().composer();
+    const auto chatKey = [&composer] {
+      return QString::fromStdString(composer.state().chatKey.text);
+    };
+    const std::array<std::pair<std::function<void()>, const char*>, 5> presses = {{
+        {[press] { QTest::keyClick(press, Qt::Key_Up, Qt::KeypadModifier); }, "KP_UPARROW"},
+        {[this] { QTest::keyClick(key("key_F1"), Qt::Key_Q); }, "q"},
+        {[this] { QTest::keyClick(key("key_F1"), Qt::Key_Space); }, "SPACE"},
+        {[this] { QTest::mouseClick(key("key_F1"), Qt::RightButton); }, "MOUSE2"},
+        {[this] {
+           const QPointF at(4, 4);
+           QWheelEvent wheel(at, key("key_F1")->mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+           QApplication::sendEvent(key("key_F1"), &wheel);
+         },
+         "MWHEELDOWN"},
+    }};
+    for (const auto& [act, named] : presses) {
+      press->click();
+      QVERIFY(press->isChecked());
+      act();
+      QVERIFY2(!press->isChecked(), named);
+      QCOMPARE(chatKey(), QString::fromLatin1(named));
+    }
+    // Neither the right button's menu nor a click took place.
+    QVERIFY(!keyMap.findChild<QMenu*>(QStringLiteral("keymenu"))->isVisible());
+    // Escape cancels, and the window stays.
+    press->click();
+    QTest::keyClick(press, Qt::Key_Escape);
+    QVERIFY(!press->isChecked());
+    QVERIFY(keyMap.isVisible());
+    QCOMPARE(chatKey(), QStringLiteral("MWHEELDOWN"));
+    // Off, a key press does what it did: the arrow moves to the key drawn that way.
+    key("key_F5")->setFocus();
+    QTest::keyClick(key("key_F5"), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), key("key_6"));
+    QCOMPARE(chatKey(), QStringLiteral("MWHEELDOWN"));
   }
 
   // The keys keep their shapes at every size of the window, none cut by another or the window.
