@@ -3,48 +3,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "game/bound_key.h"
 #include "game/command_removal.h"
 #include "game/console.h"
 #include "game/game_names.h"
 
 namespace vornix::console {
 namespace {
-
-// Where a bind of the key lies inside another command: an alias, or another key's bind.
-struct Holder {
-  Kind kind = Kind::Other;
-  std::string name;
-  Script script = Script::Autoexec;
-};
-
-// A command that sets what the key runs: `bind KEY` alone only asks the game.
-bool bindsTheKey(const Command& command, std::string_view key) {
-  return kindOf(command) == Kind::Bind && command.tokens.size() >= 3 &&
-         keySpellingOf(command.tokens[1].text) == key;
-}
-
-// What an alias or a bind runs, as the game reads it again when it runs.
-std::optional<std::string> bodyOf(const Command& command) {
-  const Kind kind = kindOf(command);
-  if ((kind != Kind::Alias && kind != Kind::Bind) || command.tokens.size() < 3) {
-    return std::nullopt;
-  }
-  return joinedTokens(command, 2);
-}
-
-bool bindsKeyWithin(std::string_view body, std::string_view key) {
-  CommandReader reader(body);
-  Command command;
-  while (reader.next(command)) {
-    if (bindsTheKey(command, key)) {
-      return true;
-    }
-    if (const auto inner = bodyOf(command); inner && bindsKeyWithin(*inner, key)) {
-      return true;
-    }
-  }
-  return false;
-}
 
 void addOnce(std::vector<std::string>& words, std::string word) {
   if (std::none_of(words.begin(), words.end(),
@@ -67,13 +32,6 @@ void addCommandsRun(std::string_view body, std::vector<std::string>& words) {
       addOnce(words, "-" + std::string(word.substr(1)));
     }
   }
-}
-
-std::string refusalFor(std::string_view key, const Holder& holder) {
-  const std::string where =
-      holder.kind == Kind::Alias ? "the alias " + holder.name : "what " + holder.name + " runs";
-  return std::string(key) + " is bound inside " + where + " in " +
-         std::string(scriptName(holder.script)) + ": change it in the pane";
 }
 
 // Whether a command of the text runs the alias: at any depth, but not inside the alias's own
@@ -135,26 +93,20 @@ Result<Unbinding> unbindingOf(std::string_view autoexec, std::string_view config
   if (!spelling) {
     return Result<Unbinding>::failure(std::string(key) + " names no key of the game");
   }
+  if (auto refusal = nestedBindRefusal(autoexec, config, *spelling, key)) {
+    return Result<Unbinding>::failure(std::move(*refusal));
+  }
   Unbinding unbinding;
-  std::optional<Holder> holder;
   for (const Script script : kScripts) {
     const std::string_view text = script == Script::Autoexec ? autoexec : config;
     unbinding.scripts[static_cast<std::size_t>(script)] =
         removalWhere(text, [&](const Command& command) {
-          const auto body = bodyOf(command);
-          if (!holder && body && bindsKeyWithin(*body, *spelling)) {
-            holder = Holder{kindOf(command), std::string(command.tokens[1].text), script};
-          }
-          if (!body || !bindsTheKey(command, *spelling) ||
-              std::all_of(body->begin(), body->end(), isBlank)) {
+          if (!bindsTheKeyToRun(command, *spelling)) {
             return false;
           }
-          addCommandsRun(*body, unbinding.commandsRun);
+          addCommandsRun(joinedTokens(command, 2), unbinding.commandsRun);
           return true;
         });
-  }
-  if (holder) {
-    return Result<Unbinding>::failure(refusalFor(key, *holder));
   }
   if (std::all_of(unbinding.scripts.begin(), unbinding.scripts.end(),
                   [](const ScriptEdits& edits) { return edits.edits.empty(); })) {

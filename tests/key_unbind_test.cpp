@@ -10,20 +10,14 @@
 
 #include "composer/unbind.h"
 #include "documents/script_document.h"
+#include "support/applied_edits.h"
 #include "support/scripted_interaction.h"
 
 namespace vornix {
 namespace {
 
 using console::Script;
-
-std::string applied(std::string text, const std::vector<TextEdit>& edits) {
-  // From the end, so that each edit finds its place where the text before it put it.
-  for (std::size_t i = edits.size(); i-- > 0;) {
-    text.replace(edits[i].at, edits[i].removed, edits[i].inserted);
-  }
-  return text;
-}
+using testing::applied;
 
 struct RemovalCase {
   std::string_view name;

@@ -200,6 +200,14 @@ KeyMapWindow::KeyMapWindow(SnapshotWorker& snapshots)
       emit unbindRequested(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
   });
+  move_ = menu_->addAction(QStringLiteral("&Move to key…"));
+  move_->setObjectName(QStringLiteral("movekey"));
+  connect(move_, &QAction::triggered, this, [this] {
+    if (menuKey_) {
+      movingFrom_ = keys_[*menuKey_].name;
+      showDetails();
+    }
+  });
 }
 
 void KeyMapWindow::addKeys() {
@@ -212,9 +220,7 @@ void KeyMapWindow::addKeys() {
         Key{button, placed.name,
             QString::fromUtf8(placed.caption.data(), static_cast<qsizetype>(placed.caption.size()))
                 .replace(u'&', QStringLiteral("&&"))});
-    const std::string text = console::selectorTextFor(placed.name);
-    connect(button, &QPushButton::clicked, this,
-            [this, text] { emit keyClicked(QString::fromStdString(text)); });
+    connect(button, &QPushButton::clicked, this, [this, name = placed.name] { nameKey(name); });
   }
 }
 
@@ -277,7 +283,14 @@ void KeyMapWindow::showUses(const console::ScriptsSnapshot& snapshot) {
   showDetails();
 }
 
+// While a move waits, the line says what it waits for rather than what a key does.
 void KeyMapWindow::showDetails() {
+  if (movingFrom_) {
+    details_->setText(QStringLiteral("Click the key to move %1 to, or press it; Escape cancels")
+                          .arg(QString::fromUtf8(movingFrom_->data(),
+                                                 static_cast<qsizetype>(movingFrom_->size()))));
+    return;
+  }
   const std::optional<std::size_t> shown = hovered_ ? hovered_ : keyIndexOf(focusWidget());
   details_->setText(shown ? keys_[*shown].button->accessibleName() : QString());
 }
@@ -291,8 +304,10 @@ std::optional<std::size_t> KeyMapWindow::keyIndexOf(const QObject* object) const
 
 // Every press is taken while waiting, even of a key the game does not know: none may click, move
 // the focus or close the window meanwhile. The release of a press taken finds no button down.
+// A move takes the keyboard's presses alone: a click on a drawn key names that key.
 bool KeyMapWindow::takePress(QEvent* event) {
   std::optional<std::string_view> key;
+  const bool mouseTaken = pressKey_->isChecked();
   switch (event->type()) {
     case QEvent::ShortcutOverride:
       event->accept();
@@ -303,7 +318,7 @@ bool KeyMapWindow::takePress(QEvent* event) {
         return true;
       }
       if (press->key() == Qt::Key_Escape) {
-        pressKey_->setChecked(false);
+        cancelWaiting();
         return true;
       }
       key = console::keyOfQtKey(press->key(), press->modifiers().testFlag(Qt::KeypadModifier));
@@ -311,6 +326,9 @@ bool KeyMapWindow::takePress(QEvent* event) {
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
+      if (!mouseTaken) {
+        return false;
+      }
       const auto* press = dynamic_cast<QMouseEvent*>(event);
       key = press == nullptr ? std::nullopt
                              : console::keyOfQtMouseButton(static_cast<int>(press->button()));
@@ -318,6 +336,9 @@ bool KeyMapWindow::takePress(QEvent* event) {
       break;
     }
     case QEvent::Wheel: {
+      if (!mouseTaken) {
+        return false;
+      }
       const auto* wheel = dynamic_cast<QWheelEvent*>(event);
       if (wheel == nullptr || wheel->angleDelta().y() == 0) {
         return true;
@@ -330,15 +351,35 @@ bool KeyMapWindow::takePress(QEvent* event) {
   }
   if (key) {
     pressKey_->setChecked(false);
-    emit keyClicked(QString::fromStdString(console::selectorTextFor(*key)));
+    nameKey(*key);
   }
   return true;
 }
 
-// A free key offers nothing to undo: its Unbind stays greyed.
+void KeyMapWindow::nameKey(std::string_view key) {
+  if (!movingFrom_) {
+    emit keyClicked(QString::fromStdString(console::selectorTextFor(key)));
+    return;
+  }
+  const std::string_view from = *movingFrom_;
+  cancelWaiting();
+  const auto text = [](std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  };
+  emit moveRequested(text(from), text(key));
+}
+
+void KeyMapWindow::cancelWaiting() {
+  pressKey_->setChecked(false);
+  movingFrom_.reset();
+  showDetails();
+}
+
+// A free key offers nothing to undo or move: its Unbind and Move stay greyed.
 void KeyMapWindow::showMenu(std::size_t index, const QPoint& at) {
   menuKey_ = index;
   unbind_->setEnabled(keys_[index].bound);
+  move_->setEnabled(keys_[index].bound);
   menu_->popup(keys_[index].button->mapToGlobal(at));
 }
 
@@ -355,7 +396,7 @@ bool KeyMapWindow::moveFocus(std::size_t from, int qtKey) {
 }
 
 bool KeyMapWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (pressKey_ != nullptr && pressKey_->isChecked() && takePress(event)) {
+  if (pressKey_ != nullptr && (pressKey_->isChecked() || movingFrom_) && takePress(event)) {
     return true;
   }
   if (event->type() == QEvent::MouseButtonPress) {

@@ -21,7 +21,8 @@ class SnapshotWorker;
 
 // `keymap`: a drawn keyboard and mouse that shows, for every key of the game, whether and where
 // the two scripts bind it. A click on a key names it in the key selector in use; its context
-// menu (`keymenu`: a right click, or the Menu key or Shift+F10 on the focused key) unbinds it.
+// menu (`keymenu`: a right click, or the Menu key or Shift+F10 on the focused key) unbinds it,
+// or moves its binds to the key clicked or pressed next (`movekey`), which Escape cancels.
 // With "Press a key" (`presskey`) on, the next key or mouse button pressed names its key as a click
 // on the drawn key would, and Escape cancels. A
 // window of its own beside the main window: it neither stays above it nor goes down with it. What
@@ -40,6 +41,8 @@ class KeyMapWindow : public QWidget {
   void keyClicked(const QString& selectorText);
   // Unbind was chosen in a bound key's context menu: the key as the game names it.
   void unbindRequested(const QString& key);
+  // Move to key was chosen on a bound key, then another key named: both as the game names them.
+  void moveRequested(const QString& from, const QString& to);
   // Closed with its close box: the next showing creates the window afresh.
   void discarded();
 
@@ -65,8 +68,12 @@ class KeyMapWindow : public QWidget {
   void showDetails();
   [[nodiscard]] std::optional<std::size_t> keyIndexOf(const QObject* object) const;
   bool moveFocus(std::size_t from, int qtKey);
-  // With "Press a key" on: an event that presses a key or mouse button names its key.
+  // With "Press a key" on: an event that presses a key or mouse button names its key. While a
+  // move waits for its key, a key pressed names it.
   bool takePress(QEvent* event);
+  // A key clicked or pressed: the key a move waits for, or else the key selector's.
+  void nameKey(std::string_view key);
+  void cancelWaiting();
   // The key's context menu, at a point of the key.
   void showMenu(std::size_t index, const QPoint& at);
 
@@ -81,7 +88,9 @@ class KeyMapWindow : public QWidget {
   bool rightPressTaken_ = false;
   QMenu* menu_ = nullptr;
   QAction* unbind_ = nullptr;
-  std::optional<std::size_t> menuKey_;  // the key whose menu was shown last
+  QAction* move_ = nullptr;
+  std::optional<std::string_view> movingFrom_;  // the key a move waits to be given a key for
+  std::optional<std::size_t> menuKey_;          // the key whose menu was shown last
   IdleRefresh* refresh_ = nullptr;
 };
 

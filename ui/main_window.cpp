@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "composer/move_key.h"
 #include "composer/session.h"
 #include "composer/unbind.h"
 #include "documents/script_encoding.h"
@@ -289,6 +290,7 @@ void MainWindow::showKeyMap() {
     keyMap_ = std::make_unique<KeyMapWindow>(*snapshots_);
     connect(keyMap_.get(), &KeyMapWindow::keyClicked, this, &MainWindow::takeKeyFromMap);
     connect(keyMap_.get(), &KeyMapWindow::unbindRequested, this, &MainWindow::unbindKey);
+    connect(keyMap_.get(), &KeyMapWindow::moveRequested, this, &MainWindow::moveKey);
     connect(keyMap_.get(), &KeyMapWindow::discarded, this,
             [this] { keyMap_.release()->deleteLater(); });
   }
@@ -353,6 +355,15 @@ void MainWindow::unbindKey(const QString& key) {
   std::string status;
   binding_->run([this, &unbound, &status] {
     status = removeUnusedAliases(session_.autoexec(), session_.config(), unbound, dialogs_);
+  });
+  statusBar()->showMessage(toQString(status));
+}
+
+void MainWindow::moveKey(const QString& from, const QString& to) {
+  std::string status;
+  binding_->run([this, &from, &to, &status] {
+    status = vornix::moveKey(session_.autoexec(), session_.config(), from.toStdString(),
+                             to.toStdString(), dialogs_);
   });
   statusBar()->showMessage(toQString(status));
 }

@@ -83,6 +83,8 @@ class MainWindow : public QMainWindow {
   void takeKeyFromMap(const QString& selectorText);
   // Unbind from the Key Map: the key's binds, then, if the user agrees, the aliases only they ran.
   void unbindKey(const QString& key);
+  // Move to key from the Key Map: the key's binds rewritten for the other key.
+  void moveKey(const QString& from, const QString& to);
   void showScriptLine(console::Script script, int line);
   // Brings the tab that holds the control to the front.
   void showTabOf(const QWidget* control);

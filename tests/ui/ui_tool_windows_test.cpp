@@ -217,6 +217,87 @@ class ToolWindowsTest : public QObject {
     QCOMPARE(started_->window().statusBar()->currentMessage(), QString::fromStdString(reason));
   }
 
+  // Move to key: a click on the other key, or a press of it, names where the binds go. Each pane
+  // changed is one step to undo, marked; the status line says where; the map follows; the key
+  // selector in use keeps its key.
+  void moveToKeyRewritesTheBindsForTheKeyNamed() {
+    KeyMapWindow& keyMap = shownKeyMap();
+    QTest::mouseClick(started_->find("Check1"), Qt::LeftButton);
+    const std::string autoexecText = "bind \"F5\" \"buy_ak\"\r\n";
+    const std::string configText = "echo c\r\nbind f5 x\r\n";
+    setScripts(autoexecText.c_str(), configText.c_str());
+    Session& session = program().session();
+    session.autoexec().markSaved();
+    session.config().markSaved();
+    const std::string chatKey = session.composer().state().chatKey.text;
+    auto* menu = keyMap.findChild<QMenu*>(QStringLiteral("keymenu"));
+    auto* move = keyMap.findChild<QAction*>(QStringLiteral("movekey"));
+    auto* autoexec = started_->find<DocumentPane>("check");
+    auto* config = started_->find<DocumentPane>("check2");
+    QTRY_VERIFY(key("key_F5")->text().endsWith(QStringLiteral("a+c")));
+    // A free key offers nothing.
+    rightClick(key("key_F6"));
+    QVERIFY(!move->isEnabled());
+    menu->hide();
+    const std::array<std::pair<std::function<void()>, const char*>, 2> namings = {{
+        {[this] { QTest::mouseClick(key("key_F6"), Qt::LeftButton); }, "F6"},
+        {[this] { QTest::keyClick(key("key_F5"), Qt::Key_Q); }, "q"},
+    }};
+    for (const auto& [name, to] : namings) {
+      QTRY_VERIFY(key("key_F5")->text().endsWith(QStringLiteral("a+c")));
+      rightClick(key("key_F5"));
+      QVERIFY(move->isEnabled());
+      move->trigger();
+      menu->hide();
+      QCOMPARE(details(),
+               QStringLiteral("Click the key to move F5 to, or press it; Escape cancels"));
+      name();
+      const QString target = QString::fromLatin1(to);
+      QCOMPARE(autoexec->toPlainText(), QStringLiteral("bind \"%1\" \"buy_ak\"\n").arg(target));
+      QCOMPARE(config->toPlainText(), QStringLiteral("echo c\nbind %1 x\n").arg(target));
+      QVERIFY(autoexec->hasInsertionMark() && config->hasInsertionMark());
+      QCOMPARE(started_->window().statusBar()->currentMessage(),
+               QStringLiteral("F5 moved to %1 in both scripts (autoexec.cfg line 1, config.cfg "
+                              "line 2): one undo step in each")
+                   .arg(target));
+      QVERIFY(session.autoexec().isChanged() && session.config().isChanged());
+      QCOMPARE(session.composer().state().chatKey.text, chatKey);
+      QTRY_COMPARE(key("key_F5")->accessibleName(), QStringLiteral("F5: free"));
+      autoexec->undo();
+      config->undo();
+      QCOMPARE(session.autoexec().text(), std::string_view(autoexecText));
+      QCOMPARE(session.config().text(), std::string_view(configText));
+    }
+    QVERIFY(started_->interaction.takeEvents().empty());
+    // Escape cancels: the next click names the key in the selector again.
+    QTRY_VERIFY(key("key_F5")->text().endsWith(QStringLiteral("a+c")));
+    rightClick(key("key_F5"));
+    move->trigger();
+    menu->hide();
+    QTest::keyClick(key("key_F5"), Qt::Key_Escape);
+    QVERIFY(keyMap.isVisible());
+    QVERIFY(!details().startsWith(QStringLiteral("Click the key")));
+    QTest::mouseClick(key("key_F7"), Qt::LeftButton);
+    QCOMPARE(session.composer().state().chatKey.text, std::string("F7"));
+    QCOMPARE(session.config().text(), std::string_view(configText));
+  }
+
+  // A key bound already is no place to move to: the message says where it is bound.
+  void moveRefusesAKeyBoundAlready() {
+    KeyMapWindow& keyMap = shownKeyMap();
+    setScripts("bind F5 x\r\n", "echo c\r\nbind F6 y\r\n");
+    QTRY_VERIFY(key("key_F5")->text().endsWith(QStringLiteral("a")));
+    rightClick(key("key_F5"));
+    keyMap.findChild<QAction*>(QStringLiteral("movekey"))->trigger();
+    keyMap.findChild<QMenu*>(QStringLiteral("keymenu"))->hide();
+    QTest::mouseClick(key("key_F6"), Qt::LeftButton);
+    const std::string reason = "F6 is already bound in config.cfg line 2";
+    QCOMPARE(started_->interaction.takeEvents(),
+             std::vector{messageEvent(reason, MessageIcon::Exclamation)});
+    QCOMPARE(program().session().autoexec().text(), std::string_view("bind F5 x\r\n"));
+    QCOMPARE(started_->window().statusBar()->currentMessage(), QString::fromStdString(reason));
+  }
+
   // Qt's key codes to the game's keys: the table's numbers checked against Qt's own.
   void aPressedKeyIsTheGamesKey_data() {
     QTest::addColumn<int>("qtKey");
