@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_failure.h"
 #include "composer/session.h"
 #include "game/catalogue.h"
 #include "game/script_lines.h"
@@ -58,17 +59,6 @@ struct Sizes {
 
 constexpr Sizes kFull{64, 64, {1, 16}, 201, 31, 5, 100, 1024, 51, 9, 3};
 constexpr Sizes kSmall{1, 1, {1, 1}, 3, 1, 1, 1, 64, 3, 3, 1};
-
-[[noreturn]] void fail(const char* what) {
-  std::fprintf(stderr, "pane_bench: %s\n", what);
-  std::exit(1);
-}
-
-void check(bool condition, const char* what) {
-  if (!condition) {
-    fail(what);
-  }
-}
 
 void report(const char* key, const std::vector<double>& ours, const std::vector<double>& reference,
             const char* unit) {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_failure.h"
 #include "opening_interaction.h"
 #include "script_generator.h"
 #include "ui/document_pane.h"
@@ -53,17 +54,6 @@ const Sizes kSmall{
     {{"stall_typing_1MiB_ms", kKiB, false, 3}, {"stall_typing_line_64KiB_ms", 64, true, 3}}, 300};
 
 constexpr int kKeystrokeMs = 60;
-
-[[noreturn]] void fail(const char* what) {
-  std::fprintf(stderr, "typing_stalls: %s\n", what);
-  std::exit(1);
-}
-
-void check(bool condition, const char* what) {
-  if (!condition) {
-    fail(what);
-  }
-}
 
 // The commands of a generated script on one line, joined by ';' as a console line joins them.
 std::string oneLine(std::string script) {

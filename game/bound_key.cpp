@@ -42,25 +42,37 @@ bool bindsKeyWithin(std::string_view body, std::string_view key) {
   return false;
 }
 
-std::optional<std::string> nestedBindRefusal(std::string_view autoexec, std::string_view config,
-                                             std::string_view key, std::string_view named) {
+std::optional<std::string> firstAnswerAtTop(
+    std::string_view autoexec, std::string_view config,
+    const std::function<std::optional<std::string>(Script, const Command&)>& ask) {
   for (const Script script : kScripts) {
     const std::string_view text = script == Script::Autoexec ? autoexec : config;
     CommandReader reader(text, 1, intakeOf(text));
     Command command;
     while (reader.next(command)) {
-      const auto body = bodyOf(command);
-      if (!body || !bindsKeyWithin(*body, key)) {
-        continue;
+      if (auto answer = ask(script, command)) {
+        return answer;
       }
-      const std::string holder(command.tokens[1].text);
-      const std::string where =
-          kindOf(command) == Kind::Alias ? "the alias " + holder : "what " + holder + " runs";
-      return std::string(named) + " is bound inside " + where + " in " +
-             std::string(scriptName(script)) + ": change it in the pane";
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> nestedBindRefusal(std::string_view autoexec, std::string_view config,
+                                             std::string_view key, std::string_view named) {
+  return firstAnswerAtTop(
+      autoexec, config,
+      [key, named](Script script, const Command& command) -> std::optional<std::string> {
+        const auto body = bodyOf(command);
+        if (!body || !bindsKeyWithin(*body, key)) {
+          return std::nullopt;
+        }
+        const std::string holder(command.tokens[1].text);
+        const std::string where =
+            kindOf(command) == Kind::Alias ? "the alias " + holder : "what " + holder + " runs";
+        return std::string(named) + " is bound inside " + where + " in " +
+               std::string(scriptName(script)) + ": change it in the pane";
+      });
 }
 
 }  // namespace vornix::console

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/console.h"
+#include "game/scripts_reading.h"
 
 // Where the player's scripts bind a key: at their top, where the program may change the bind, or
 // inside an alias or another key's command, where only the player can. Keys are spelt as
@@ -22,6 +24,12 @@ namespace vornix::console {
 
 // Whether what an alias or a bind runs binds the key, at any depth.
 [[nodiscard]] bool bindsKeyWithin(std::string_view body, std::string_view key);
+
+// The first answer that `ask` gives about a command at the top of the scripts, autoexec.cfg's
+// commands first, each script's in the order the game reads them.
+[[nodiscard]] std::optional<std::string> firstAnswerAtTop(
+    std::string_view autoexec, std::string_view config,
+    const std::function<std::optional<std::string>(Script, const Command&)>& ask);
 
 // Why a change of the key's binds at the top of the scripts is refused: the first bind of it
 // inside an alias or inside what another key runs, named for the player ("F5 is bound inside the

@@ -15,18 +15,14 @@ namespace {
 // Where a script binds the key first, at its top or inside what a command there runs.
 std::optional<std::string> firstBindOf(std::string_view autoexec, std::string_view config,
                                        std::string_view key) {
-  for (const Script script : kScripts) {
-    const std::string_view text = script == Script::Autoexec ? autoexec : config;
-    CommandReader reader(text, 1, intakeOf(text));
-    Command command;
-    while (reader.next(command)) {
-      const auto body = bodyOf(command);
-      if (bindsTheKeyToRun(command, key) || (body && bindsKeyWithin(*body, key))) {
-        return std::string(scriptName(script)) + " line " + std::to_string(command.line);
-      }
-    }
-  }
-  return std::nullopt;
+  return firstAnswerAtTop(
+      autoexec, config, [key](Script script, const Command& command) -> std::optional<std::string> {
+        const auto body = bodyOf(command);
+        if (bindsTheKeyToRun(command, key) || (body && bindsKeyWithin(*body, key))) {
+          return std::string(scriptName(script)) + " line " + std::to_string(command.line);
+        }
+        return std::nullopt;
+      });
 }
 
 // A word written without quotes where another was: blanks keep it a word of its own, as a word
