@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -28,6 +27,7 @@
 #include "game/script_lines.h"
 #include "opening_interaction.h"
 #include "process_figures.h"
+#include "running_program.h"
 #include "script_generator.h"
 #include "ui/document_pane.h"
 #include "ui/main_window.h"
@@ -307,14 +307,8 @@ void printResident(const char* field) {
 int holdInProgram(const QString& file) {
   QApplication::setApplicationName(QStringLiteral("Vornix"));
   QApplication::setQuitOnLastWindowClosed(false);
-  OpeningInteraction interaction(file.toStdString());
-  RealProgramClock clock;
-  // A benchmark leaves the settings of the user who runs it alone.
-  const QTemporaryDir settingsFolder;
-  QSettings settings(settingsFolder.filePath(QStringLiteral("vornix.ini")), QSettings::IniFormat);
-  Program program(interaction, clock, settings);
-  check(QTest::qWaitFor([&] { return program.splash() == nullptr; }, 10000),
-        "the start-up never ended");
+  RunningProgram running(file.toStdString());
+  Program& program = running.program();
   QTest::qWait(200);
   printResident("rss_kib_empty");
   auto* open = program.mainWindow().findChild<QAction*>(QStringLiteral("mnuopen"));

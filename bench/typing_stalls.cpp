@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -22,7 +21,7 @@
 #include <vector>
 
 #include "bench_failure.h"
-#include "opening_interaction.h"
+#include "running_program.h"
 #include "script_generator.h"
 #include "ui/document_pane.h"
 #include "ui/main_window.h"
@@ -102,14 +101,8 @@ void trigger(Program& program, const char* name) {
 }
 
 double typingStall(const QString& file, int characters, const Sizes& sizes) {
-  OpeningInteraction interaction(file.toStdString());
-  RealProgramClock clock;
-  // A benchmark leaves the settings of the user who runs it alone.
-  const QTemporaryDir settingsFolder;
-  QSettings settings(settingsFolder.filePath(QStringLiteral("vornix.ini")), QSettings::IniFormat);
-  Program program(interaction, clock, settings);
-  check(QTest::qWaitFor([&] { return program.splash() == nullptr; }, 10000),
-        "the start-up never ended");
+  RunningProgram running(file.toStdString());
+  Program& program = running.program();
   trigger(program, "mnukeymap");
   trigger(program, "mnucheck");
   trigger(program, "mnuopen");
