@@ -14,8 +14,10 @@ finish() {
 }
 trap finish EXIT
 
-# The server picks a free display itself and writes its number once it takes connections.
-exec {display_fd}<> <(:)
+# The server picks a free display itself and writes its number once it takes connections. A named
+# pipe carries it: opened for reading and writing, it neither blocks nor needs /dev/fd.
+mkfifo "$work/display"
+exec {display_fd}<>"$work/display"
 Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/server.log" 2>&1 &
 server=$!
 read -r -t 30 -u "$display_fd" number || { cat "$work/server.log" >&2; exit 1; }
