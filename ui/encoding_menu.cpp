@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QStatusBar>
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -44,17 +45,20 @@ QString fileNameOf(const ScriptDocument& document) {
 }  // namespace
 
 EncodingControls::EncodingControls(QMainWindow& window, Session& session, const Choose& choose)
-    : QObject(&window), window_(window), session_(session), label_(new QLabel(&window)) {
+    : QObject(&window), session_(session), label_(new QLabel(&window)) {
   auto* view = window.findChild<QMenu*>(QStringLiteral("mnuview"));
   view->addSeparator();
   QMenu* encodings = view->addMenu(QStringLiteral("&Encoding"));
   encodings->setObjectName(QStringLiteral("mnuencoding"));
-  for (const ScriptRow& script : kScripts) {
+  for (std::size_t row = 0; row < kScripts.size(); ++row) {
+    const ScriptRow& script = kScripts[row];
     QMenu* menu = encodings->addMenu(toQString(script.caption));
     menu->setObjectName(toQString(script.menuName));
     auto* group = new QActionGroup(menu);
-    for (const Encoding encoding : kEncodings) {
+    for (std::size_t column = 0; column < kEncodings.size(); ++column) {
+      const Encoding encoding = kEncodings[column];
       QAction* item = menu->addAction(toQString(encodingName(encoding)));
+      items_[row][column] = item;
       item->setObjectName(itemName(script, encoding));
       item->setCheckable(true);
       group->addAction(item);
@@ -71,11 +75,13 @@ EncodingControls::EncodingControls(QMainWindow& window, Session& session, const 
 
 void EncodingControls::refresh() {
   QStringList shown;
-  for (const ScriptRow& script : kScripts) {
-    const ScriptDocument& document = (session_.*script.document)();
+  for (std::size_t row = 0; row < kScripts.size(); ++row) {
+    const ScriptDocument& document = (session_.*kScripts[row].document)();
     shown.append(fileNameOf(document) + QStringLiteral(": ") +
                  toQString(encodingName(document.encoding())));
-    window_.findChild<QAction*>(itemName(script, document.encoding()))->setChecked(true);
+    const auto column = static_cast<std::size_t>(
+        std::find(kEncodings.begin(), kEncodings.end(), document.encoding()) - kEncodings.begin());
+    items_[row][column]->setChecked(true);
   }
   const QString text = shown.join(QStringLiteral(" \u00B7 "));
   if (label_->text() != text) {

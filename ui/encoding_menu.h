@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 #include <functional>
 
 #include "text/encoding.h"
 
+class QAction;
 class QLabel;
 class QMainWindow;
 
@@ -28,9 +30,11 @@ class EncodingControls : public QObject {
   void refresh();
 
  private:
-  QMainWindow& window_;
   Session& session_;
   QLabel* label_;
+  // Each script's items, in the order of kEncodings: ticked as the scripts change, which is at
+  // every keystroke, so they are kept rather than looked up.
+  std::array<std::array<QAction*, kEncodings.size()>, 2> items_{};
 };
 
 }  // namespace vornix
