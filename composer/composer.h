@@ -13,6 +13,7 @@
 #include "documents/script_document.h"
 #include "game/catalogue.h"
 #include "game/definitions.h"
+#include "game/key_binding.h"
 #include "text/result.h"
 
 namespace vornix {
@@ -94,6 +95,18 @@ class Composer {
 
   // The one key selector that the ticked bind types leave enabled, if any.
   [[nodiscard]] std::optional<std::string_view> activeKeySelector() const;
+
+  // Edit on a bound key: the window takes the key's binding, and Insert replaces it where it
+  // stands, its alias and key counting as free, until the edit ends. Refused, changing nothing,
+  // when the window could not write the same lines again.
+  struct EditRefusal {
+    std::string text;  // "F5 runs a toggle alias: edit it in the pane"
+    std::optional<console::CommandPlace> shown{};
+  };
+  std::optional<EditRefusal> edit(std::string_view key);
+  // Back to composing: the fields cleared, nothing changed in the scripts.
+  void cancelEdit();
+  [[nodiscard]] bool isEditing() const { return edited_.has_value(); }
 
  private:
   // The setters: the one place where a write runs the handler that the field table names.
@@ -177,6 +190,10 @@ class Composer {
   bool refuse(const Result<void>& check);
   void insertAliasLine(const std::string& line);
   void appendBindLine(const std::string& line, bool lineBreakAfter);
+  // Writes the lines over the binding being edited, and says where, for the status line.
+  std::string replaceEdited(const std::string& aliasLine, const std::string& bindLine);
+  [[nodiscard]] bool isEditedAlias(std::string_view name) const;
+  [[nodiscard]] bool isEditedKey(std::string_view key) const;
   void untick();
   void commonEnding(bool inserted);
 
@@ -186,6 +203,7 @@ class Composer {
   void readBack(std::string_view key, const std::string& aliasLine, const std::string& bindLine);
 
   ComposerState state_;
+  std::optional<console::KeyBinding> edited_;
   std::string insertedKeyPlay_;
   std::size_t insertionCount_ = 0;
   std::size_t messagesTold_ = 0;

@@ -8,7 +8,14 @@
 namespace vornix {
 
 // Each script is scanned once for both names; the second only for what the first does not use.
+// The alias and key of a binding being edited are its own to keep.
 console::NamesInUse Composer::namesInUse(std::string_view alias, std::string_view key) const {
+  if (isEditedAlias(alias)) {
+    alias = {};
+  }
+  if (isEditedKey(key)) {
+    key = {};
+  }
   console::NamesInUse inUse = console::namesInUse(autoexec_.text(), alias, key);
   if (!inUse.alias || !inUse.key) {
     const console::NamesInUse inConfig =

@@ -189,13 +189,21 @@ bool Composer::insert(const Insertion& how) {
   }
   const std::string bindLine =
       makesAlias ? bindHead(key) + " \"" + std::string(alias) + "\"" : line;
-  if (makesAlias) {
-    insertAliasLine(line);
-    tell(how.aliasInserted.text, how.aliasInserted.icon);
+  std::string replaced;
+  if (edited_) {
+    replaced = replaceEdited(makesAlias ? line : std::string(), bindLine);
+  } else {
+    if (makesAlias) {
+      insertAliasLine(line);
+      tell(how.aliasInserted.text, how.aliasInserted.icon);
+    }
+    appendBindLine(bindLine, how.lineBreakAfterBind);
+    tell(how.bindInserted.text, how.bindInserted.icon);
   }
-  appendBindLine(bindLine, how.lineBreakAfterBind);
-  tell(how.bindInserted.text, how.bindInserted.icon);
   readBack(key, makesAlias ? line : std::string(), bindLine);
+  if (!replaced.empty()) {
+    insertedKeyPlay_ += "; " + replaced;
+  }
   untick();
   return true;
 }

@@ -17,25 +17,6 @@ namespace {
 constexpr std::size_t kMaxDepth = 32;
 constexpr std::size_t kMaxCommandsPerPress = 4096;
 
-// What say and say_team send: the command's text from its second word on, without the quotes
-// around the whole of it.
-std::string saidBy(const Command& command) {
-  if (command.tokens.size() < 2 || (!equalsIgnoringCase(command.tokens[0].text, "say") &&
-                                    !equalsIgnoringCase(command.tokens[0].text, "say_team"))) {
-    return {};
-  }
-  const Token& first = command.tokens[1];
-  std::size_t from = first.offset - command.offset - (first.quoted ? 1 : 0);
-  std::string_view text = command.text.substr(from);
-  while (!text.empty() && isBlank(text.back())) {
-    text.remove_suffix(1);
-  }
-  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
-    text = text.substr(1, text.size() - 2);
-  }
-  return std::string(text);
-}
-
 // Runs commands as the game would, aliases expanded, keeping the aliases that they redefine.
 class Player {
  public:
@@ -229,6 +210,24 @@ std::string joined(const std::vector<std::string>& phrases) {
 }
 
 }  // namespace
+
+std::string saidBy(const Command& command) {
+  if (command.tokens.size() < 2 || (!equalsIgnoringCase(command.tokens[0].text, "say") &&
+                                    !equalsIgnoringCase(command.tokens[0].text, "say_team"))) {
+    return {};
+  }
+  const Token& first = command.tokens[1];
+  std::size_t from = first.offset - command.offset - (first.quoted ? 1 : 0);
+  std::string_view text = command.text.substr(from);
+  while (!text.empty() && isBlank(text.back())) {
+    text.remove_suffix(1);
+  }
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+    text = text.substr(1, text.size() - 2);
+  }
+  return std::string(text);
+}
+
 
 AliasesInForce::AliasesInForce(const ScriptsReading& reading) {
   for (const Script script : kScripts) {

@@ -49,6 +49,10 @@ class AliasesInForce {
   std::vector<std::string_view> bodies_;
 };
 
+// What say and say_team send: the command's text from its second word on, without the quotes
+// around the whole of it. Empty for any other command.
+[[nodiscard]] std::string saidBy(const Command& command);
+
 // The play of a key bound to `command`.
 [[nodiscard]] KeyPlay playOf(std::string_view command, const AliasesInForce& aliases);
 
