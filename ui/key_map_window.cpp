@@ -175,7 +175,21 @@ KeyMapWindow::KeyMapWindow(SnapshotWorker& snapshots)
       "The next key or mouse button you press names its key, as a click on it would; Escape "
       "cancels"));
   pressKey_->installEventFilter(this);
+  // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
+  editKey_ = new QPushButton(QStringLiteral("&Edit"), this);
+  editKey_->setObjectName(QStringLiteral("editkey"));
+  editKey_->setToolTip(QStringLiteral(
+      "Loads the described key's alias and bind into the main window, where Replace Alias/Bind "
+      "writes them again where they stand"));
+  // A click leaves the focus on the key, so that the description stays the key's.
+  editKey_->setFocusPolicy(Qt::TabFocus);
+  connect(editKey_, &QPushButton::clicked, this, [this] {
+    if (described_) {
+      emitForKey(&KeyMapWindow::editRequested, *described_);
+    }
+  });
   auto* pressRow = new QHBoxLayout;
+  pressRow->addWidget(editKey_);
   pressRow->addWidget(pressKey_);
   pressRow->addStretch(1);
   layout->addLayout(pressRow);
@@ -192,12 +206,18 @@ KeyMapWindow::KeyMapWindow(SnapshotWorker& snapshots)
   // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
   menu_ = new QMenu(this);
   menu_->setObjectName(QStringLiteral("keymenu"));
+  edit_ = menu_->addAction(QStringLiteral("&Edit"));
+  edit_->setObjectName(QStringLiteral("edit"));
+  connect(edit_, &QAction::triggered, this, [this] {
+    if (menuKey_) {
+      emitForKey(&KeyMapWindow::editRequested, *menuKey_);
+    }
+  });
   unbind_ = menu_->addAction(QStringLiteral("&Unbind"));
   unbind_->setObjectName(QStringLiteral("unbind"));
   connect(unbind_, &QAction::triggered, this, [this] {
     if (menuKey_) {
-      const std::string_view name = keys_[*menuKey_].name;
-      emit unbindRequested(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+      emitForKey(&KeyMapWindow::unbindRequested, *menuKey_);
     }
   });
   move_ = menu_->addAction(QStringLiteral("&Move to key…"));
@@ -291,8 +311,14 @@ void KeyMapWindow::showDetails() {
                                                  static_cast<qsizetype>(movingFrom_->size()))));
     return;
   }
-  const std::optional<std::size_t> shown = hovered_ ? hovered_ : keyIndexOf(focusWidget());
+  std::optional<std::size_t> shown = hovered_ ? hovered_ : keyIndexOf(focusWidget());
+  // The Edit button acts on the key described: reaching it keeps that key's description.
+  if (!shown && (editKey_->hasFocus() || editKey_->underMouse())) {
+    shown = described_;
+  }
+  described_ = shown;
   details_->setText(shown ? keys_[*shown].button->accessibleName() : QString());
+  editKey_->setEnabled(shown && keys_[*shown].bound);
 }
 
 std::optional<std::size_t> KeyMapWindow::keyIndexOf(const QObject* object) const {
@@ -369,15 +395,21 @@ void KeyMapWindow::nameKey(std::string_view key) {
   emit moveRequested(text(from), text(key));
 }
 
+void KeyMapWindow::emitForKey(void (KeyMapWindow::*signal)(const QString&), std::size_t index) {
+  const std::string_view name = keys_[index].name;
+  emit(this->*signal)(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
 void KeyMapWindow::cancelWaiting() {
   pressKey_->setChecked(false);
   movingFrom_.reset();
   showDetails();
 }
 
-// A free key offers nothing to undo or move: its Unbind and Move stay greyed.
+// A free key offers nothing to edit, undo or move: its Edit, Unbind and Move stay greyed.
 void KeyMapWindow::showMenu(std::size_t index, const QPoint& at) {
   menuKey_ = index;
+  edit_->setEnabled(keys_[index].bound);
   unbind_->setEnabled(keys_[index].bound);
   move_->setEnabled(keys_[index].bound);
   menu_->popup(keys_[index].button->mapToGlobal(at));

@@ -21,8 +21,10 @@ class SnapshotWorker;
 
 // `keymap`: a drawn keyboard and mouse that shows, for every key of the game, whether and where
 // the two scripts bind it. A click on a key names it in the key selector in use; its context
-// menu (`keymenu`: a right click, or the Menu key or Shift+F10 on the focused key) unbinds it,
-// or moves its binds to the key clicked or pressed next (`movekey`), which Escape cancels.
+// menu (`keymenu`: a right click, or the Menu key or Shift+F10 on the focused key) loads its binding
+// into the main window to change (`edit`, also the button `editkey` below the description),
+// unbinds it, or moves its binds to the key clicked or pressed next (`movekey`), which Escape
+// cancels.
 // With "Press a key" (`presskey`) on, the next key or mouse button pressed names its key as a click
 // on the drawn key would, and Escape cancels. A
 // window of its own beside the main window: it neither stays above it nor goes down with it. What
@@ -41,6 +43,9 @@ class KeyMapWindow : public QWidget {
   void keyClicked(const QString& selectorText);
   // Unbind was chosen in a bound key's context menu: the key as the game names it.
   void unbindRequested(const QString& key);
+  // Edit was chosen in a bound key's context menu, or the Edit button below the description: the
+  // key as the game names it.
+  void editRequested(const QString& key);
   // Move to key was chosen on a bound key, then another key named: both as the game names them.
   void moveRequested(const QString& from, const QString& to);
   // Closed with its close box: the next showing creates the window afresh.
@@ -74,6 +79,8 @@ class KeyMapWindow : public QWidget {
   // A key clicked or pressed: the key a move waits for, or else the key selector's.
   void nameKey(std::string_view key);
   void cancelWaiting();
+  // Emits the signal with the key's name as the game spells it.
+  void emitForKey(void (KeyMapWindow::*signal)(const QString&), std::size_t index);
   // The key's context menu, at a point of the key.
   void showMenu(std::size_t index, const QPoint& at);
 
@@ -83,10 +90,13 @@ class KeyMapWindow : public QWidget {
   std::optional<std::size_t> hovered_;
   QLabel* details_ = nullptr;
   QPushButton* pressKey_ = nullptr;
+  QPushButton* editKey_ = nullptr;
+  std::optional<std::size_t> described_;  // the key the description belongs to
   // The right button that named its key opens no context menu, which the window system sends after
   // its press or its release.
   bool rightPressTaken_ = false;
   QMenu* menu_ = nullptr;
+  QAction* edit_ = nullptr;
   QAction* unbind_ = nullptr;
   QAction* move_ = nullptr;
   std::optional<std::string_view> movingFrom_;  // the key a move waits to be given a key for

@@ -111,6 +111,10 @@ MainWindow::MainWindow(Session& session, UserDialogs& dialogs, QSettings& settin
           statusBar()->showMessage(toQString(*notice));
         }
       });
+  insertCaption_ = findChild<QPushButton*>(QStringLiteral("ins"))->text();
+  auto* cancelEdit = findChild<QPushButton*>(QStringLiteral("canceledit"));
+  cancelEdit->setShortcut(QKeySequence(Qt::Key_Escape));
+  connect(cancelEdit, &QPushButton::clicked, this, &MainWindow::cancelEdit);
   QApplication::instance()->installEventFilter(new EnterClicksButtons(this));
   // Insert from anywhere in the window, panes included, where no other command takes Ctrl+I.
   auto* insert = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
@@ -122,6 +126,7 @@ MainWindow::MainWindow(Session& session, UserDialogs& dialogs, QSettings& settin
 MainWindow::~MainWindow() = default;
 
 void MainWindow::showInsertion() {
+  showEditState();
   const Composer& composer = session_.composer();
   if (composer.insertionCount() != insertionsShown_) {
     insertionsShown_ = composer.insertionCount();
@@ -291,6 +296,7 @@ void MainWindow::showKeyMap() {
     connect(keyMap_.get(), &KeyMapWindow::keyClicked, this, &MainWindow::takeKeyFromMap);
     connect(keyMap_.get(), &KeyMapWindow::unbindRequested, this, &MainWindow::unbindKey);
     connect(keyMap_.get(), &KeyMapWindow::moveRequested, this, &MainWindow::moveKey);
+    connect(keyMap_.get(), &KeyMapWindow::editRequested, this, &MainWindow::editKey);
     connect(keyMap_.get(), &KeyMapWindow::discarded, this,
             [this] { keyMap_.release()->deleteLater(); });
   }
@@ -366,6 +372,44 @@ void MainWindow::moveKey(const QString& from, const QString& to) {
                              to.toStdString(), dialogs_);
   });
   statusBar()->showMessage(toQString(status));
+}
+
+void MainWindow::editKey(const QString& key) {
+  Composer& composer = session_.composer();
+  std::optional<Composer::EditRefusal> refusal;
+  binding_->run([&composer, &key, &refusal] { refusal = composer.edit(key.toStdString()); });
+  showEditState();
+  if (refusal) {
+    if (const auto& shown = refusal->shown) {
+      DocumentPane* pane = shown->script == console::Script::Autoexec ? autoexecPane_ : configPane_;
+      showTabOf(pane);
+      pane->selectBytes(shown->wordsBegin, shown->wordsEnd);
+    }
+    statusBar()->showMessage(toQString(refusal->text));
+    dialogs_.message(refusal->text, MessageIcon::Exclamation);
+    return;
+  }
+  if (const auto selector = composer.activeKeySelector()) {
+    showTabOf(findChild<QWidget*>(toQString(*selector)));
+  }
+  statusBar()->showMessage(
+      QStringLiteral("Editing %1: Replace Alias/Bind writes it where it stands; Escape cancels")
+          .arg(key));
+  activateWindow();
+  raise();
+}
+
+void MainWindow::cancelEdit() {
+  binding_->run([this] { session_.composer().cancelEdit(); });
+  showEditState();
+  statusBar()->clearMessage();
+}
+
+void MainWindow::showEditState() {
+  const bool editing = session_.composer().isEditing();
+  findChild<QPushButton*>(QStringLiteral("ins"))
+      ->setText(editing ? QStringLiteral("Replace Alias/Bind") : insertCaption_);
+  findChild<QPushButton*>(QStringLiteral("canceledit"))->setVisible(editing);
 }
 
 void MainWindow::showTabOf(const QWidget* control) {

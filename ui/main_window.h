@@ -85,6 +85,12 @@ class MainWindow : public QMainWindow {
   void unbindKey(const QString& key);
   // Move to key from the Key Map: the key's binds rewritten for the other key.
   void moveKey(const QString& from, const QString& to);
+  // Edit from the Key Map: the key's binding loaded into the window for Insert to replace, or
+  // why it cannot be, with its bind shown in the pane.
+  void editKey(const QString& key);
+  void cancelEdit();
+  // The insert button says whether it inserts or replaces, and Cancel edit shows while it replaces.
+  void showEditState();
   void showScriptLine(console::Script script, int line);
   // Brings the tab that holds the control to the front.
   void showTabOf(const QWidget* control);
@@ -116,6 +122,7 @@ class MainWindow : public QMainWindow {
   std::vector<QPointer<FileOnDiskWindow>> filesOnDisk_;
   FontChoice font_{};
   std::size_t insertionsShown_ = 0;
+  QString insertCaption_;  // as the layout gives it, for the button to go back to
   bool ending_ = false;
 };
 

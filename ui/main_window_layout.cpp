@@ -360,6 +360,7 @@ struct BottomButton {
   std::string_view caption;
   QRect geometry;
   std::string_view toolTip;
+  bool hidden = false;
 };
 
 constexpr std::array kBottomButtons = {
@@ -371,6 +372,12 @@ constexpr std::array kBottomButtons = {
                  .caption = "Clear All Fields",
                  .geometry = {232, 520, 113, 25},
                  .toolTip = "Clear all fields in all tabs"},
+    // Shown only while a key's binding is being edited.
+    BottomButton{.name = "canceledit",
+                 .caption = "Cancel edit",
+                 .geometry = {360, 520, 97, 25},
+                 .toolTip = "Leave the binding as it is and go back to composing (Escape)",
+                 .hidden = true},
 };
 
 // A menu item; an item without a name is a separator line.
@@ -619,6 +626,7 @@ MainWindowParts buildMainWindowLayout(QMainWindow& window,
     button->setObjectName(toQString(spec.name));
     button->setToolTip(toQString(spec.toolTip));
     button->setGeometry(spec.geometry);
+    button->setHidden(spec.hidden);
   }
   // The strip's raised edge lies over the top of the tabs.
   toolbar->raise();
