@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -69,8 +71,16 @@ std::optional<Control> findControl(Scene& scene, const QString& name) {
   const qsizetype dot = name.indexOf(u'.');
   if (dot >= 0) {
     QWidget* window = scene.window(name.left(dot));
-    QWidget* widget = window == nullptr ? nullptr : childNamed(window, name.mid(dot + 1));
-    return widget == nullptr ? std::nullopt : std::optional<Control>(Control{widget, nullptr});
+    if (window == nullptr) {
+      return std::nullopt;
+    }
+    const QString child = name.mid(dot + 1);
+    if (QWidget* widget = childNamed(window, child)) {
+      return Control{widget, nullptr};
+    }
+    // A menu item of the window's own menus: those open as windows of their own, outside it.
+    auto* action = window->findChild<QAction*>(child);
+    return action == nullptr ? std::nullopt : std::optional<Control>(Control{nullptr, action});
   }
   if (QWidget* window = scene.window(name)) {
     return Control{window, nullptr};
@@ -91,7 +101,9 @@ Usable usableControl(Scene& scene, const QString& name) {
     return {std::nullopt,
             Failure{0, QStringLiteral("a control named ") + name, QStringLiteral("none")}};
   }
+  const QMenu* contextMenu = control->action != nullptr ? contextMenuOf(*control->action) : nullptr;
   QWidget* window = control->widget != nullptr ? control->widget->window()
+                    : contextMenu != nullptr   ? contextMenu->parentWidget()->window()
                                                : scene.window(QStringLiteral("Form1"));
   if (!window->isVisible()) {
     return {std::nullopt,
@@ -99,6 +111,11 @@ Usable usableControl(Scene& scene, const QString& name) {
                     QStringLiteral("it hidden")}};
   }
   activate(window);
+  // A context menu greys its items as it opens, for the control it opens on: they are looked at
+  // once it is open.
+  if (contextMenu != nullptr) {
+    return {control, std::nullopt};
+  }
   if (control->widget != nullptr) {
     if (auto failure = bringTabToFront(scene, control->widget)) {
       return {std::nullopt, failure};
@@ -114,6 +131,18 @@ Usable usableControl(Scene& scene, const QString& name) {
                     name + (enabled ? QStringLiteral(" hidden") : QStringLiteral(" disabled"))}};
   }
   return {control, std::nullopt};
+}
+
+QMenu* contextMenuOf(const QAction& action) {
+  for (QObject* object : action.associatedObjects()) {
+    auto* menu = qobject_cast<QMenu*>(object);
+    const QWidget* opener = menu == nullptr ? nullptr : menu->parentWidget();
+    if (opener != nullptr && qobject_cast<const QMenuBar*>(opener) == nullptr &&
+        qobject_cast<const QMenu*>(opener) == nullptr) {
+      return menu;
+    }
+  }
+  return nullptr;
 }
 
 bool holdsFocus(const QWidget* widget) {

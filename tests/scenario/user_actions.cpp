@@ -110,20 +110,58 @@ void moveToEnd(QWidget* widget) {
   Scene::settle();
 }
 
-Outcome clickMenuItem(QAction* action, const QString& name) {
-  QMenu* menu = nullptr;
-  for (QObject* object : action->associatedObjects()) {
-    menu = menu != nullptr ? menu : qobject_cast<QMenu*>(object);
+// The menu that shows the item: one of the menu bar's, or a context menu.
+QMenu* menuHolding(const QAction& action) {
+  for (QObject* object : action.associatedObjects()) {
+    if (auto* menu = qobject_cast<QMenu*>(object)) {
+      return menu;
+    }
   }
-  auto* bar = menu == nullptr ? nullptr : qobject_cast<QMenuBar*>(menu->parentWidget());
+  return nullptr;
+}
+
+Outcome openMenuBarMenu(const QMenu& menu, const QString& name) {
+  auto* bar = qobject_cast<QMenuBar*>(menu.parentWidget());
   if (bar == nullptr) {
     return mismatch(name + QStringLiteral(" in a menu of the menu bar"), QStringLiteral("none"));
   }
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu.menuAction()).center());
   Scene::settle();
+  return std::nullopt;
+}
+
+// A context menu opens on the control with the focus, by the Menu key: the focus says which
+// control's menu the user wants, as a right click on it would.
+Outcome openContextMenu(const QMenu& menu, const QString& name) {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || focus->window() != menu.parentWidget()->window()) {
+    return mismatch(QStringLiteral("the focus on a control that opens the menu of ") + name,
+                    focusName() + QStringLiteral(" holding it"));
+  }
+  QTest::keyClick(focus, Qt::Key_Menu);
+  Scene::settle();
+  return std::nullopt;
+}
+
+Outcome clickMenuItem(QAction* action, const QString& name) {
+  QMenu* contextMenu = contextMenuOf(*action);
+  QMenu* menu = contextMenu != nullptr ? contextMenu : menuHolding(*action);
+  if (menu == nullptr) {
+    return mismatch(name + QStringLiteral(" in a menu of the menu bar"), QStringLiteral("none"));
+  }
+  if (auto failure =
+          contextMenu != nullptr ? openContextMenu(*menu, name) : openMenuBarMenu(*menu, name)) {
+    return failure;
+  }
   if (!menu->isVisible()) {
     return mismatch(QStringLiteral("the menu ") + menu->objectName() + QStringLiteral(" to open"),
                     QStringLiteral("it closed"));
+  }
+  if (!action->isEnabled() || !action->isVisible()) {
+    menu->hide();
+    return mismatch(
+        name + QStringLiteral(" enabled and shown"),
+        name + (action->isEnabled() ? QStringLiteral(" hidden") : QStringLiteral(" disabled")));
   }
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
   Scene::settle();
