@@ -44,8 +44,9 @@ std::optional<Composer::EditRefusal> Composer::edit(std::string_view key) {
   }
   const auto composition = compositionOf(*found.binding);
   if (!composition || !writesTheSame(*composition, *found.binding, autoexec_, config_)) {
-    return EditRefusal{std::string(key) + " runs commands that this window does not write: edit "
-                                          "it in the pane",
+    return EditRefusal{std::string(key) +
+                           " runs commands that this window does not write: edit "
+                           "it in the pane",
                        found.binding->bind};
   }
   edited_ = std::move(found.binding);

@@ -60,8 +60,8 @@ class CommandCursor {
     for (const catalogue::Purchase& purchase : table) {
       const std::size_t taken = at_;
       if (take(purchase.fragment)) {
-        if (longest == nullptr || commandsOf(purchase.fragment).size() >
-                                      commandsOf(longest->fragment).size()) {
+        if (longest == nullptr ||
+            commandsOf(purchase.fragment).size() > commandsOf(longest->fragment).size()) {
           longest = &purchase;
         }
         at_ = taken;
@@ -181,13 +181,15 @@ bool compose(Composer& composer, const Composition& composition) {
     done = done && composer.type("alias", composition.alias);
     for (std::size_t slot = 0; slot < kLoadout.size(); ++slot) {
       const std::string& entry = composition.loadout.at(slot);
-      done = done && (entry == kNoneSelected || composer.choose(kLoadout.at(slot).selectorName, entry));
+      done = done &&
+             (entry == kNoneSelected || composer.choose(kLoadout.at(slot).selectorName, entry));
     }
   }
   if ((composition.kinds & kChat) != 0) {
     done = done && composer.choose("directed_chat", composition.direction);
     if (composition.topic.empty()) {
-      done = done && composer.click("custom_option") && composer.type("message", composition.message);
+      done =
+          done && composer.click("custom_option") && composer.type("message", composition.message);
     } else {
       done = done && composer.click("pre_option") &&
              composer.choose("topic_select", composition.topic) &&

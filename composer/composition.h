@@ -14,10 +14,10 @@ namespace vornix {
 
 struct Composition {
   KindSet kinds = 0;
-  std::string key{};    // as a key selector shows it
-  std::string alias{};  // the alias name, with Weapons
+  std::string key{};                                   // as a key selector shows it
+  std::string alias{};                                 // the alias name, with Weapons
   std::array<std::string, kLoadout.size()> loadout{};  // each slot's entry, or none
-  std::string direction{};                              // the chat direction's entry
+  std::string direction{};                             // the chat direction's entry
   std::string topic{};    // the topic of a predefined message; empty for a typed one
   std::string message{};  // the predefined message's entry, or the typed message
   std::string radio{};    // the radio entry

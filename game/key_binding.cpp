@@ -98,9 +98,10 @@ bool runElsewhere(std::string_view autoexec, std::string_view config, const Comm
   std::string& text = without.at(static_cast<std::size_t>(bind.script));
   const std::array starts{bind.start};
   const auto edits = removalOf(text, starts);
-  for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) {
-    text.replace(edit->at, edit->removed, edit->inserted);
-  }
+  // From the end, so that each edit finds its place where the text before it put it.
+  std::for_each(edits.rbegin(), edits.rend(), [&text](const TextEdit& edit) {
+    text.replace(edit.at, edit.removed, edit.inserted);
+  });
   return unusedAliases(without[0], without[1], std::span(&alias, 1)).empty();
 }
 
@@ -159,8 +160,7 @@ std::string comparedWords(const Command& command) {
   return foldedName(joinedTokens(command, 0));
 }
 
-BindingOfKey bindingOf(std::string_view autoexec, std::string_view config,
-                       std::string_view named) {
+BindingOfKey bindingOf(std::string_view autoexec, std::string_view config, std::string_view named) {
   const std::optional<std::string_view> key = keySpellingOf(named);
   if (!key) {
     return refused(std::string(named) + " names no key of the game");
@@ -174,9 +174,8 @@ BindingOfKey bindingOf(std::string_view autoexec, std::string_view config,
   if (use == uses.end()) {
     return refused(std::string(named) + " is free");
   }
-  const auto bind = lastAtTop(autoexec, config, [key](const Command& command) {
-    return bindsTheKeyToRun(command, *key);
-  });
+  const auto bind = lastAtTop(
+      autoexec, config, [key](const Command& command) { return bindsTheKeyToRun(command, *key); });
   if (use->second.binds.size() > 1) {
     return refused(std::string(named) + " is bound more than once" + std::string(kEditInPane),
                    bind);
@@ -184,9 +183,8 @@ BindingOfKey bindingOf(std::string_view autoexec, std::string_view config,
   const BindSite& site = use->second.binds.front();
   const AliasesInForce aliases(reading);
   if (const auto unwritable = unwritablePlay(playOf(site.command, aliases))) {
-    return refused(std::string(named) + " runs " + std::string(*unwritable) +
-                       std::string(kEditInPane),
-                   bind);
+    return refused(
+        std::string(named) + " runs " + std::string(*unwritable) + std::string(kEditInPane), bind);
   }
   KeyBinding binding{.key = std::string(*key), .bind = *bind};
   std::string body(site.command);
@@ -222,8 +220,8 @@ EditsOfScripts replacementOf(std::string_view autoexec, std::string_view config,
   if (const auto& alias = binding.aliasDefinition) {
     if (aliasLine.empty()) {
       const std::array starts{alias->start};
-      add(scripts, alias->script,
-          removalOf(textOf(alias->script, autoexec, config), starts), alias->line);
+      add(scripts, alias->script, removalOf(textOf(alias->script, autoexec, config), starts),
+          alias->line);
     } else {
       add(scripts, alias->script, over(textOf(alias->script, autoexec, config), *alias, aliasLine),
           alias->line);

@@ -228,7 +228,6 @@ std::string saidBy(const Command& command) {
   return std::string(text);
 }
 
-
 AliasesInForce::AliasesInForce(const ScriptsReading& reading) {
   for (const Script script : kScripts) {
     for (const ScriptDefinition& d : reading.definitions(script)) {

@@ -126,42 +126,43 @@ INSTANTIATE_TEST_SUITE_P(
         LoadBack{"RadioAsInserted", "", "\r\nbind \"F7\" \"radio1; menuselect 1\" ", "F7",
                  withRadio(bare("F7"), "Cover Me")},
         LoadBack{"WeaponsAndChatAsInserted",
-                 aliasLine("go",
-                           std::string(kMp5Buys) + "menuselect 0; say gl hf; " + std::string(kTail)),
+                 aliasLine("go", std::string(kMp5Buys) + "menuselect 0; say gl hf; " +
+                                     std::string(kTail)),
                  "\r\nbind \"F5\" \"go\"", "F5",
                  withChat(weapons("go", "F5", {{0, "MP5 Navy"}, {3, "Kevlar Vest & Helmet"}}),
                           "Everyone", "", "gl hf")},
-        LoadBack{"WeaponsAndRadioAsInserted",
-                 aliasLine("go", std::string(kMp5Buys) + "radio3; menuselect 3 ; " +
-                                     std::string(kTail), ""),
-                 "\r\nbind \"F5\" \"go\"", "F5",
-                 withRadio(weapons("go", "F5", {{0, "MP5 Navy"}, {3, "Kevlar Vest & Helmet"}}),
-                           "Need Backup")},
+        LoadBack{
+            "WeaponsAndRadioAsInserted",
+            aliasLine("go", std::string(kMp5Buys) + "radio3; menuselect 3 ; " + std::string(kTail),
+                      ""),
+            "\r\nbind \"F5\" \"go\"", "F5",
+            withRadio(weapons("go", "F5", {{0, "MP5 Navy"}, {3, "Kevlar Vest & Helmet"}}),
+                      "Need Backup")},
         LoadBack{"ChatAndRadioAsInserted", "",
                  "\r\nbind \"F6\" \"say_team hello; radio1; menuselect 1; wait; slot10; wait; "
                  "slot10\"",
                  "F6", withRadio(withChat(bare("F6"), "Team Only", "", "hello"), "Cover Me")},
-        LoadBack{"AllThreeWithAFullLoadout",
-                 aliasLine("all",
-                           "buy; menuselect 4; menuselect 1; buy; menuselect 1; menuselect 3; buy; "
-                           "menuselect 6; buy; menuselect 7; buy; menuselect 8; menuselect 2; buy; "
-                           "menuselect 8; menuselect 1; buy; menuselect 8; menuselect 3; menuselect "
-                           "8; menuselect 3; buy; menuselect 8; menuselect 4; buy; menuselect 8; "
-                           "menuselect 5; say_team I'm going in - watch my back!; radio2; "
-                           "menuselect 1; wait; slot10; wait; slot10",
-                           ""),
-                 "\r\nbind \"x\" \"all\"", "x",
-                 withRadio(withChat(weapons("all", "x",
-                                            {{0, "AK-47"},
-                                             {1, "Desert Eagle"},
-                                             {2, "Fill All Clips"},
-                                             {3, "Both"},
-                                             {4, "2"},
-                                             {5, "1"},
-                                             {6, "Yes"}}),
-                                    "Team Only", "Need Assistance",
-                                    "I'm going in - watch my back!"),
-                           "Go")},
+        LoadBack{
+            "AllThreeWithAFullLoadout",
+            aliasLine("all",
+                      "buy; menuselect 4; menuselect 1; buy; menuselect 1; menuselect 3; buy; "
+                      "menuselect 6; buy; menuselect 7; buy; menuselect 8; menuselect 2; buy; "
+                      "menuselect 8; menuselect 1; buy; menuselect 8; menuselect 3; menuselect "
+                      "8; menuselect 3; buy; menuselect 8; menuselect 4; buy; menuselect 8; "
+                      "menuselect 5; say_team I'm going in - watch my back!; radio2; "
+                      "menuselect 1; wait; slot10; wait; slot10",
+                      ""),
+            "\r\nbind \"x\" \"all\"", "x",
+            withRadio(withChat(weapons("all", "x",
+                                       {{0, "AK-47"},
+                                        {1, "Desert Eagle"},
+                                        {2, "Fill All Clips"},
+                                        {3, "Both"},
+                                        {4, "2"},
+                                        {5, "1"},
+                                        {6, "Yes"}}),
+                               "Team Only", "Need Assistance", "I'm going in - watch my back!"),
+                      "Go")},
         LoadBack{"APredefinedMessageWrittenOtherwise", "",
                  "\r\nbind \"k\" \"say I had to do it. You understand. :-)\" ", "k",
                  withChat(bare("k"), "Everyone", "Humorous Insults",
@@ -173,14 +174,16 @@ INSTANTIATE_TEST_SUITE_P(
                  withChat(bare("F6"), "Team Only", "", "hello there")},
         LoadBack{"AHeldCommand", "", "bind f5 +attack\n", "F5", std::nullopt,
                  "F5 runs a command held while the key is down: edit it in the pane"},
-        LoadBack{"AToggleAlias", "alias on \"alias t off; say on\"\nalias off \"alias t on; say off\"\n"
+        LoadBack{"AToggleAlias",
+                 "alias on \"alias t off; say on\"\nalias off \"alias t on; say off\"\n"
                  "alias t on\n",
                  "bind f5 t\n", "F5", std::nullopt, "F5 runs a toggle alias: edit it in the pane"},
         LoadBack{"BoundTwice", "", "bind f5 \"say a\"\nbind F5 \"say b\"\n", "F5", std::nullopt,
                  "F5 is bound more than once: edit it in the pane"},
         LoadBack{"BoundInsideAnAlias", "alias setup \"bind f5 kill\"\n", "", "F5", std::nullopt,
                  "F5 is bound inside the alias setup in autoexec.cfg: change it in the pane"},
-        LoadBack{"AnAliasOtherKeysRunToo", aliasLine("go", std::string(kMp5Buys) + std::string(kTail)),
+        LoadBack{"AnAliasOtherKeysRunToo",
+                 aliasLine("go", std::string(kMp5Buys) + std::string(kTail)),
                  "bind f5 go\nbind f6 go\n", "F5", std::nullopt,
                  "F5 runs the alias go, which runs from elsewhere too: edit it in the pane"},
         LoadBack{"CommandsTheWindowDoesNotWrite", "", "bind f5 \"say hi; kill\"\n", "F5",
@@ -248,8 +251,8 @@ TEST_F(Replace, AnAliasAddedGoesToTheTopAndOneNoLongerRunGoes) {
   type("key_select", "F6");
   choose("weapon_select", "MP5 Navy");
   replace();
-  const std::string body = "buy; menuselect 3; menuselect 1; menuselect 0; say hi; " +
-                           std::string(kTail);
+  const std::string body =
+      "buy; menuselect 3; menuselect 1; menuselect 0; say hi; " + std::string(kTail);
   EXPECT_EQ(session.autoexec().text(), aliasLine("hi_buy", body));
   EXPECT_EQ(session.config().text(), "bind w +forward\r\nbind \"F6\" \"hi_buy\"\r\n");
 
@@ -263,7 +266,8 @@ TEST_F(Replace, AnAliasAddedGoesToTheTopAndOneNoLongerRunGoes) {
 }
 
 TEST_F(Replace, AnUnchangedBindingChangesNoByte) {
-  const std::string autoexec = "Alias BuyAK \"BUY;MenuSelect 4;menuselect 1; wait;slot10;wait;slot10\"";
+  const std::string autoexec =
+      "Alias BuyAK \"BUY;MenuSelect 4;menuselect 1; wait;slot10;wait;slot10\"";
   const std::string config = "bind f5 BuyAK";
   session.autoexec().setText(autoexec);
   session.config().setText(config);
@@ -332,8 +336,8 @@ TEST(EditProperty, AnInsertedCompositionLoadsBackAndReplacesItselfByteForByte) {
       }
     }
     if ((composition.kinds & kRadio) != 0) {
-      composition.radio = catalogue::radioCommands()[random() % catalogue::radioCommands().size()]
-                              .entry;
+      composition.radio =
+          catalogue::radioCommands()[random() % catalogue::radioCommands().size()].entry;
     }
     // Clips the arms chosen do not offer: no user could compose it either.
     if (!compose(session.composer(), composition)) {

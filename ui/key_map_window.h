@@ -21,8 +21,8 @@ class SnapshotWorker;
 
 // `keymap`: a drawn keyboard and mouse that shows, for every key of the game, whether and where
 // the two scripts bind it. A click on a key names it in the key selector in use; its context
-// menu (`keymenu`: a right click, or the Menu key or Shift+F10 on the focused key) loads its binding
-// into the main window to change (`edit`, also the button `editkey` below the description),
+// menu (`keymenu`: a right click, or the Menu key or Shift+F10 on the focused key) loads its
+// binding into the main window to change (`edit`, also the button `editkey` below the description),
 // unbinds it, or moves its binds to the key clicked or pressed next (`movekey`), which Escape
 // cancels.
 // With "Press a key" (`presskey`) on, the next key or mouse button pressed names its key as a click

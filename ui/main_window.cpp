@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -113,7 +114,6 @@ MainWindow::MainWindow(Session& session, UserDialogs& dialogs, QSettings& settin
       });
   insertCaption_ = findChild<QPushButton*>(QStringLiteral("ins"))->text();
   auto* cancelEdit = findChild<QPushButton*>(QStringLiteral("canceledit"));
-  cancelEdit->setShortcut(QKeySequence(Qt::Key_Escape));
   connect(cancelEdit, &QPushButton::clicked, this, &MainWindow::cancelEdit);
   QApplication::instance()->installEventFilter(new EnterClicksButtons(this));
   // Insert from anywhere in the window, panes included, where no other command takes Ctrl+I.
@@ -403,6 +403,15 @@ void MainWindow::cancelEdit() {
   binding_->run([this] { session_.composer().cancelEdit(); });
   showEditState();
   statusBar()->clearMessage();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+      session_.composer().isEditing()) {
+    cancelEdit();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::showEditState() {

@@ -64,6 +64,8 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Escape that no control took cancels an edit.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   using FileCommand = void (FileCommands::*)();
