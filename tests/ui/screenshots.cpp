@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QContextMenuEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <iostream>
@@ -103,6 +106,7 @@ class Tour {
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(f5, &enter);
     saved = save(*started_.program->keyMap(), QStringLiteral("key-map")) && saved;
+    saved = saveKeyMenu(*started_.program->keyMap(), *f5) && saved;
     started_.find<QAction>("mnucheck")->trigger();
     return save(*started_.program->scriptCheck(), QStringLiteral("check-scripts")) && saved;
   }
@@ -115,6 +119,27 @@ class Tour {
   }
   void choose(const char* name, const char* entry) {
     chooseEntry(started_.window(), started_.find<QComboBox>(name), QLatin1String(entry));
+  }
+
+  // The menu is a window of its own: the screen is taken where the Key Map and the menu lie.
+  bool saveKeyMenu(QWidget& keyMap, QWidget& key) {
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, key.rect().center(),
+                              key.mapToGlobal(key.rect().center()));
+    QCoreApplication::sendEvent(&key, &request);
+    auto* menu = keyMap.findChild<QMenu*>(QStringLiteral("keymenu"));
+    QTest::qWait(200);
+    const QRect area = keyMap.frameGeometry().united(menu->geometry());
+    const QString path = folder_.filePath(QStringLiteral("key-menu.png"));
+    const bool saved = keyMap.screen()
+                           ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                           .save(path);
+    menu->close();
+    if (!saved) {
+      std::cerr << "cannot write " << path.toStdString() << '\n';
+      return false;
+    }
+    std::cout << path.toStdString() << '\n';
+    return true;
   }
 
   bool save(QWidget& window, const QString& name) {
