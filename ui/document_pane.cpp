@@ -84,7 +84,8 @@ bool DocumentPane::showLastInsertion() {
   units_ = QPlainTextEdit::document()->characterCount() - 1;
   knownLine_ = 0;
   knownStart_ = 0;
-  markInserted(position, cursor.position(), inserted.front() == '\r' || inserted.front() == '\n');
+  markInserted(
+      {{position, cursor.position(), inserted.front() == '\r' || inserted.front() == '\n'}});
   return true;
 }
 
@@ -108,7 +109,7 @@ bool DocumentPane::showLastChange() {
   QTextCursor cursor(QPlainTextEdit::document());
   reloading_ = true;
   cursor.beginEditBlock();
-  int first = -1;
+  std::vector<Inserted> stretches;
   int position = 0;      // in the pane, where the document's byte `done` lies
   std::size_t done = 0;  // the document's text up to here lies in the pane as it should
   for (const ScriptDocument::Replacement& replacement : change->replacements) {
@@ -119,7 +120,7 @@ bool DocumentPane::showLastChange() {
         position + static_cast<int>(pane_text::fromDocument(replacement.removed).size()),
         QTextCursor::KeepAnchor);
     cursor.insertText(pane_text::fromDocument(replacement.inserted));
-    first = first < 0 ? position : first;
+    stretches.push_back({position, cursor.position()});
     position = cursor.position();
     done = replacement.at + replacement.inserted.size();
   }
@@ -129,29 +130,33 @@ bool DocumentPane::showLastChange() {
   units_ = QPlainTextEdit::document()->characterCount() - 1;
   knownLine_ = 0;
   knownStart_ = 0;
-  markInserted(first, cursor.position(), false);
+  markInserted(stretches);
   return true;
 }
 
 // The lines that hold inserted text, and no more: a line break inserted at the end of a line
 // starts the first inserted line after it, and one inserted before a line ends the last inserted
-// line before it. The insertion point goes to the first of them, and all of them are shown.
-void DocumentPane::markInserted(int from, int to, bool startsWithBreak) {
+// line before it. The insertion point goes to the first of them, brought into view after the last.
+void DocumentPane::markInserted(const std::vector<Inserted>& stretches) {
   const QTextDocument* text = QPlainTextEdit::document();
-  QTextBlock first = text->findBlock(from);
-  if (startsWithBreak && from != first.position()) {
-    first = first.next();
+  std::vector<LineStretch> lines;
+  for (const Inserted& inserted : stretches) {
+    QTextBlock first = text->findBlock(inserted.from);
+    if (inserted.startsWithBreak && inserted.from != first.position()) {
+      first = first.next();
+    }
+    QTextBlock last = text->findBlock(inserted.to);
+    if (inserted.to == last.position() && inserted.to > inserted.from) {
+      last = last.previous();
+    }
+    lines.push_back({first.blockNumber(), last.blockNumber()});
   }
-  QTextBlock last = text->findBlock(to);
-  if (to == last.position() && to > from) {
-    last = last.previous();
-  }
-  markLines(first.blockNumber(), last.blockNumber());
-  QTextCursor shown(first);
-  shown.setPosition(to);
+  markLines(lines);
+  QTextCursor shown(text->findBlockByNumber(lines.front().first));
+  shown.setPosition(stretches.back().to);
   setTextCursor(shown);
   ensureCursorVisible();
-  shown.setPosition(first.position());
+  shown.setPosition(text->findBlockByNumber(lines.front().first).position());
   setTextCursor(shown);
   ensureCursorVisible();
 }

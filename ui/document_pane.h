@@ -38,7 +38,13 @@ class DocumentPane : public ScriptEdit {
   void reload();
   bool showLastInsertion();
   bool showLastChange();
-  void markInserted(int from, int to, bool startsWithBreak);
+  // A stretch of the pane's text that the program put in, from `from` to `to`.
+  struct Inserted {
+    int from = 0;
+    int to = 0;
+    bool startsWithBreak = false;
+  };
+  void markInserted(const std::vector<Inserted>& stretches);
   void takeChange(int position, int removed, int added);
   bool takeChangeAsStretch(int position, int removed, int added);
   void takeWholeText();

@@ -286,7 +286,6 @@ void KeyMapWindow::showUses(const console::ScriptsSnapshot& snapshot) {
     const auto canonical = console::keyOf(key.name);
     const auto found = canonical ? uses.find(*canonical) : uses.end();
     const console::KeyUse* use = found == uses.end() ? nullptr : &found->second;
-    key.bound = use != nullptr && !use->binds.empty();
     const Look& look = lookOf(use == nullptr ? KeyState::Free : use->state());
     const console::KeyDescription described = console::describeKey(use, aliases);
     const QString mark =
@@ -318,7 +317,7 @@ void KeyMapWindow::showDetails() {
   }
   described_ = shown;
   details_->setText(shown ? keys_[*shown].button->accessibleName() : QString());
-  editKey_->setEnabled(shown && keys_[*shown].bound);
+  editKey_->setEnabled(shown && mayBeBound(*shown));
 }
 
 std::optional<std::size_t> KeyMapWindow::keyIndexOf(const QObject* object) const {
@@ -406,12 +405,26 @@ void KeyMapWindow::cancelWaiting() {
   showDetails();
 }
 
+// As the scripts are now, not as the map last drew them, which waits for typing to rest. Without a
+// snapshot of them yet, the key may be bound by now: its actions are offered, and each refuses
+// itself with a message where the key is free.
+bool KeyMapWindow::mayBeBound(std::size_t index) const {
+  const auto snapshot = snapshots_.current();
+  if (snapshot == nullptr) {
+    return true;
+  }
+  const auto key = console::keyOf(keys_[index].name);
+  const auto found = key ? snapshot->uses().find(*key) : snapshot->uses().end();
+  return found != snapshot->uses().end() && !found->second.binds.empty();
+}
+
 // A free key offers nothing to edit, undo or move: its Edit, Unbind and Move stay greyed.
 void KeyMapWindow::showMenu(std::size_t index, const QPoint& at) {
   menuKey_ = index;
-  edit_->setEnabled(keys_[index].bound);
-  unbind_->setEnabled(keys_[index].bound);
-  move_->setEnabled(keys_[index].bound);
+  const bool bound = mayBeBound(index);
+  edit_->setEnabled(bound);
+  unbind_->setEnabled(bound);
+  move_->setEnabled(bound);
   menu_->popup(keys_[index].button->mapToGlobal(at));
 }
 

@@ -62,7 +62,6 @@ class KeyMapWindow : public QWidget {
     QPushButton* button;
     std::string_view name;  // as the game names the key
     QString caption;
-    bool bound = false;  // as the last snapshot shows it
   };
 
   void addKeys();
@@ -81,6 +80,7 @@ class KeyMapWindow : public QWidget {
   void cancelWaiting();
   // Emits the signal with the key's name as the game spells it.
   void emitForKey(void (KeyMapWindow::*signal)(const QString&), std::size_t index);
+  [[nodiscard]] bool mayBeBound(std::size_t index) const;
   // The key's context menu, at a point of the key.
   void showMenu(std::size_t index, const QPoint& at);
 

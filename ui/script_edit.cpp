@@ -57,14 +57,14 @@ void ScriptEdit::setWrapLines(bool wrap) {
   setLineWrapMode(wrap ? WidgetWidth : NoWrap);
 }
 
-void ScriptEdit::markLines(int first, int last) {
-  markedLines_ = MarkedLines{first, last};
+void ScriptEdit::markLines(std::vector<LineStretch> stretches) {
+  markedLines_ = std::move(stretches);
   showSelections();
 }
 
 void ScriptEdit::clearMarkedLines() {
-  if (markedLines_) {
-    markedLines_.reset();
+  if (!markedLines_.empty()) {
+    markedLines_.clear();
     showSelections();
   }
 }
@@ -76,10 +76,10 @@ void ScriptEdit::showSelections() {
   QTextCursor current = textCursor();
   current.clearSelection();
   selections.append(lineBackground(current, kCurrentLine));
-  if (markedLines_) {
-    const QTextDocument* text = document();
-    const QTextBlock first = text->findBlockByNumber(markedLines_->first);
-    const QTextBlock last = text->findBlockByNumber(markedLines_->last);
+  const QTextDocument* text = document();
+  for (const LineStretch& stretch : markedLines_) {
+    const QTextBlock first = text->findBlockByNumber(stretch.first);
+    const QTextBlock last = text->findBlockByNumber(stretch.last);
     // Up to the start of the line after the last one, so that an empty last line is marked too;
     // the last line of all by itself, since no line follows it.
     QTextCursor lines(first);

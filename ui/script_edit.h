@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace vornix {
 
@@ -18,11 +19,16 @@ class ScriptEdit : public QPlainTextEdit {
 
   void setWrapLines(bool wrap);
 
-  // Lines `first` to `last` (counted from 0) get a background of their own until cleared; the
-  // insertion point's own line shows beneath it.
-  void markLines(int first, int last);
+  // Lines `first` to `last`, counted from 0.
+  struct LineStretch {
+    int first = 0;
+    int last = 0;
+  };
+  // The stretches of lines get a background of their own until cleared; the insertion point's own
+  // line shows beneath it.
+  void markLines(std::vector<LineStretch> stretches);
   void clearMarkedLines();
-  [[nodiscard]] bool hasMarkedLines() const { return markedLines_.has_value(); }
+  [[nodiscard]] bool hasMarkedLines() const { return !markedLines_.empty(); }
 
   [[nodiscard]] int lineNumberWidth() const;
 
@@ -48,11 +54,7 @@ class ScriptEdit : public QPlainTextEdit {
 
   LineNumbers* lineNumbers_ = nullptr;
   int reservedLines_ = 0;
-  struct MarkedLines {
-    int first = 0;
-    int last = 0;
-  };
-  std::optional<MarkedLines> markedLines_;
+  std::vector<LineStretch> markedLines_;
 };
 
 }  // namespace vornix

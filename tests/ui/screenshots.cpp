@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -130,9 +130,8 @@ class Tour {
     QTest::qWait(200);
     const QRect area = keyMap.frameGeometry().united(menu->geometry());
     const QString path = folder_.filePath(QStringLiteral("key-menu.png"));
-    const bool saved = keyMap.screen()
-                           ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                           .save(path);
+    const bool saved =
+        keyMap.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path);
     menu->close();
     if (!saved) {
       std::cerr << "cannot write " << path.toStdString() << '\n';

@@ -200,6 +200,25 @@ class PaneTest : public QObject {
     QCOMPARE(document_.text(), "kalias q \"w\" \r\n\r\necho a\r\n");
   }
 
+  // A change in two places (an alias and its bind rewritten) marks the lines it changed, not those
+  // between them, and is undone as one step.
+  void aChangeInSeveralPlacesMarksOnlyItsLines() {
+    load("alias a \"x\"\r\necho 1\r\necho 2\r\nbind f5 a\r\n");
+    const std::vector<TextEdit> edits = {TextEdit{.at = 8, .removed = 3, .inserted = "\"y\""},
+                                         TextEdit{.at = 29, .removed = 9, .inserted = "bind F6 a"}};
+    document_.change(edits);
+    pane_->reloadIfChanged();
+    QCOMPARE(document_.text(), "alias a \"y\"\r\necho 1\r\necho 2\r\nbind F6 a\r\n");
+    const QColor plain = backgroundOf(4);
+    QVERIFY(backgroundOf(0) != plain);
+    QCOMPARE(backgroundOf(1), plain);
+    QCOMPARE(backgroundOf(2), plain);
+    QCOMPARE(backgroundOf(3), backgroundOf(0));
+    QCOMPARE(pane_->textCursor().position(), 0);
+    QTest::keyClick(pane_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(document_.text(), "alias a \"x\"\r\necho 1\r\necho 2\r\nbind f5 a\r\n");
+  }
+
   // A backup loaded or a file reloaded from disk replaces the text as one step, and Ctrl+Z brings
   // back the text from before it, the user's typing included.
   void aReplacementMadeUndoableIsUndoneAsOneStep() {
