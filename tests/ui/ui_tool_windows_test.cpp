@@ -454,19 +454,40 @@ class ToolWindowsTest : public QObject {
     QVERIFY(key("key_F5")->width() < openedWidth);
   }
 
-  // It neither stays above the main window nor is minimised with it: no parent, no transient one.
-  void theKeyMapIsAWindowOfItsOwn() {
-    KeyMapWindow& keyMap = shownKeyMap();
-    QVERIFY(keyMap.parentWidget() == nullptr);
-    QCOMPARE(keyMap.windowType(), Qt::Window);
-    QVERIFY(!keyMap.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(keyMap.windowHandle()->transientParent() == nullptr);
-    QVERIFY(!keyMap.isModal());
-    keyMap.showMinimized();
-    QTRY_VERIFY(keyMap.isMinimized());
+  // The Key Map and Check Scripts neither stay above the main window nor are minimised with it: no
+  // parent, no transient one. Each opens wholly on the main window's screen, with its icon.
+  void theToolWindowsAreWindowsOfTheirOwn_data() {
+    QTest::addColumn<QString>("menuItem");
+    QTest::newRow("Key Map") << QStringLiteral("mnukeymap");
+    QTest::newRow("Check Scripts") << QStringLiteral("mnucheck");
+  }
+
+  void theToolWindowsAreWindowsOfTheirOwn() {
+    QFETCH(QString, menuItem);
+    trigger(qPrintable(menuItem));
+    QWidget* window = menuItem == QStringLiteral("mnukeymap")
+                          ? static_cast<QWidget*>(program().keyMap())
+                          : static_cast<QWidget*>(program().scriptCheck());
+    QVERIFY(window != nullptr && window->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->parentWidget() == nullptr);
+    QCOMPARE(window->windowType(), Qt::Window);
+    QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(window->windowHandle()->transientParent() == nullptr);
+    QVERIFY(!window->isModal());
+    QVERIFY(!window->windowIcon().isNull());
+    const QRect frame = window->frameGeometry();
+    const QRect room = started_->window().screen()->availableGeometry();
+    QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                                                  .arg(frame.x())
+                                                  .arg(frame.y())
+                                                  .arg(frame.width())
+                                                  .arg(frame.height())));
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
     QVERIFY(started_->window().isVisible() && !started_->window().isMinimized());
     // Closing the main window closes it too.
-    const QPointer<QWidget> shown = &keyMap;
+    const QPointer<QWidget> shown = window;
     started_->window().close();
     QTRY_VERIFY(shown.isNull());
   }
