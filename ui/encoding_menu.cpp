@@ -75,17 +75,24 @@ EncodingControls::EncodingControls(QMainWindow& window, Session& session, const 
 
 void EncodingControls::refresh() {
   QStringList shown;
+  QStringList named;
   for (std::size_t row = 0; row < kScripts.size(); ++row) {
     const ScriptDocument& document = (session_.*kScripts[row].document)();
-    shown.append(fileNameOf(document) + QStringLiteral(": ") +
-                 toQString(encodingName(document.encoding())));
+    shown.append(toQString(encodingName(document.encoding())));
+    named.append(fileNameOf(document) + QStringLiteral(": ") + shown.back());
     const auto column = static_cast<std::size_t>(
         std::find(kEncodings.begin(), kEncodings.end(), document.encoding()) - kEncodings.begin());
     items_[row][column]->setChecked(true);
   }
-  const QString text = shown.join(QStringLiteral(" \u00B7 "));
+  const QString separator = QStringLiteral(" \u00B7 ");
+  const QString text = shown.join(separator);
   if (label_->text() != text) {
     label_->setText(text);
+  }
+  const QString whole = named.join(separator);
+  if (label_->toolTip() != whole) {
+    label_->setToolTip(whole);
+    label_->setAccessibleName(whole);
   }
 }
 

@@ -16,8 +16,9 @@ class ScriptDocument;
 class Session;
 
 // View > Encoding > Autoexec and Config, one item per encoding, the script's own ticked; and the
-// status bar's `encodings` label, "autoexec.cfg: UTF-8 · config.cfg: Latin-1". An item chosen
-// hands the script and the encoding to `choose`.
+// status bar's `encodings` label, short so as to leave the messages room: "UTF-8 · Latin-1",
+// autoexec.cfg's first, its tool tip and accessible name "autoexec.cfg: UTF-8 · config.cfg:
+// Latin-1". An item chosen hands the script and the encoding to `choose`.
 class EncodingControls : public QObject {
  public:
   using Choose = std::function<void(ScriptDocument&, Encoding)>;

@@ -69,7 +69,7 @@ struct FurtherLine {
   bool heading;
 };
 
-constexpr std::array<FurtherLine, 7> kFurtherLines = {{
+constexpr auto kFurtherLines = std::to_array<FurtherLine>({
     {"Label13", "5. Key Map, Check Scripts and undo", true},
     {"Label14",
      "-View > Key Map (Ctrl+K) draws every key with what it does in both files. Click on a key to "
@@ -83,11 +83,32 @@ constexpr std::array<FurtherLine, 7> kFurtherLines = {{
     {"Label16",
      "-To undo an insertion, press Ctrl+Z in the file's text on the Configuration File tab.",
      false},
-    {"Label17", "6. Where the game keeps its files", true},
+    // The Key Map's key actions: its key menu's items, each a line in the menu's order, then
+    // Press a key.
+    {"Label20", "6. Key actions in the Key Map", true},
+    {"Label21",
+     "-Right-click a bound key in the Key Map, or press the Menu key or Shift+F10 on it, for its "
+     "menu.",
+     false},
+    {"Label22",
+     "-Unbind takes the key's binds out of both files, and offers to remove an alias that nothing "
+     "runs any more.",
+     false},
+    {"Label23",
+     "-Move to key\u2026 moves the key's binds to the free key you click or press next; Escape "
+     "cancels.",
+     false},
+    // Edit's line goes here, after Move to key…: one more row, named Label26.
+    {"Label24", "-Each file changed is one step of Ctrl+Z in its text.", false},
+    {"Label25",
+     "-Press a key (Alt+P) chooses the next key or mouse button you press, or a turn of the "
+     "wheel, as a click on its key would. Escape cancels.",
+     false},
+    {"Label17", "7. Where the game keeps its files", true},
     {"Label18", R"(-Windows: C:\Program Files (x86)\Steam\steamapps\common\Half-Life\cstrike)",
      false},
     {"Label19", "-Linux: ~/.steam/steam/steamapps/common/Half-Life/cstrike", false},
-}};
+});
 constexpr int kHeadingGap = 16;
 constexpr int kLineGap = 8;
 

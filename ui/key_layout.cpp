@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "game/game_names.h"
@@ -129,6 +130,10 @@ const std::array kMouseRows = {
     KeyRow{34, 8, kMouseWheel},
 };
 
+// The keys no key of the keyboard or the mouse is, as wide as a mouse button.
+constexpr int kOtherKeysRow = 9;
+constexpr int kOtherKeyWidth = 6;
+
 void place(std::vector<PlacedKey>& placed, const KeyRow& row) {
   int x = row.x;
   for (const KeyCap& cap : row.keys) {
@@ -172,6 +177,37 @@ std::span<const PlacedKey> keys() {
   return kKeys;
 }
 
+std::span<const std::string_view> undrawnKeys() {
+  static const std::vector<std::string_view> kUndrawn = [] {
+    std::vector<std::string_view> undrawn;
+    for (const std::string& name : console::namedKeys()) {
+      const std::string_view key = name;
+      if (std::none_of(keys().begin(), keys().end(), [key](const PlacedKey& placed) {
+            return console::keySpellingOf(placed.name) == key;
+          })) {
+        undrawn.push_back(key);
+      }
+    }
+    return undrawn;
+  }();
+  return kUndrawn;
+}
+
+std::vector<PlacedKey> withOtherKeys(std::span<const std::string_view> others) {
+  std::vector<PlacedKey> placed(keys().begin(), keys().end());
+  int x = 0;
+  int row = kOtherKeysRow;
+  for (const std::string_view key : others) {
+    if (x + kOtherKeyWidth > boardWidth()) {
+      x = 0;
+      ++row;
+    }
+    placed.push_back(PlacedKey{key, key, x, kOtherKeyWidth, row});
+    x += kOtherKeyWidth;
+  }
+  return placed;
+}
+
 int boardWidth() {
   static const int kWidth = [] {
     int width = 0;
@@ -183,15 +219,12 @@ int boardWidth() {
   return kWidth;
 }
 
-int boardRows() {
-  static const int kRows = [] {
-    int rows = 0;
-    for (const PlacedKey& key : keys()) {
-      rows = std::max(rows, key.row + 1);
-    }
-    return rows;
-  }();
-  return kRows;
+int boardRows(std::span<const PlacedKey> keys) {
+  int rows = 0;
+  for (const PlacedKey& key : keys) {
+    rows = std::max(rows, key.row + 1);
+  }
+  return rows;
 }
 
 }  // namespace vornix::key_layout

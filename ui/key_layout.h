@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 // Where each key of the game stands on the drawn keyboard and mouse.
 namespace vornix::key_layout {
@@ -24,8 +25,17 @@ struct PlacedKey {
 // mouse. That is their order for Tab too.
 std::span<const PlacedKey> keys();
 
-// How far the board reaches: its width in quarters, its height in rows.
+// The keys the game names that no drawn key is, in the game's order: a joystick's JOY1 to JOY4 and
+// the AUX keys.
+std::span<const std::string_view> undrawnKeys();
+
+// keys(), then `others` (undrawn keys) in the order given, in a row of their own below the mouse,
+// "Other keys"; those that the board's width cannot hold go on in the next row.
+std::vector<PlacedKey> withOtherKeys(std::span<const std::string_view> others);
+
+// How far the board reaches: its width in quarters, the same with other keys or without, and its
+// height in rows with the keys given.
 int boardWidth();
-int boardRows();
+int boardRows(std::span<const PlacedKey> keys);
 
 }  // namespace vornix::key_layout

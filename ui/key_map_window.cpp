@@ -103,17 +103,26 @@ void addLegendRow(QWidget* box, QVBoxLayout* layout, const char* mark, const QSt
   layout->addLayout(row);
 }
 
-QSize boardSize(double quarter) {
+QSize boardSize(double quarter, int rows) {
   return {static_cast<int>(std::ceil(key_layout::boardWidth() * quarter)),
-          static_cast<int>(std::ceil(key_layout::boardRows() * key_layout::kRowHeight * quarter))};
+          static_cast<int>(std::ceil(rows * key_layout::kRowHeight * quarter))};
 }
 
-// The keyboard's own room: as large as it opens, as small as its captions allow.
+// The keyboard's own room: as large as it opens, as small as its captions allow, for the keys
+// drawn now.
 class Board final : public QWidget {
  public:
-  using QWidget::QWidget;
-  [[nodiscard]] QSize sizeHint() const override { return boardSize(kQuarter); }
-  [[nodiscard]] QSize minimumSizeHint() const override { return boardSize(kSmallestQuarter); }
+  Board(const std::vector<key_layout::PlacedKey>& keys, QWidget* parent)
+      : QWidget(parent), keys_(keys) {}
+  [[nodiscard]] QSize sizeHint() const override {
+    return boardSize(kQuarter, key_layout::boardRows(keys_));
+  }
+  [[nodiscard]] QSize minimumSizeHint() const override {
+    return boardSize(kSmallestQuarter, key_layout::boardRows(keys_));
+  }
+
+ private:
+  const std::vector<key_layout::PlacedKey>& keys_;
 };
 
 std::optional<key_layout::Direction> directionOf(int qtKey) {
@@ -148,7 +157,10 @@ QWidget* legend(QWidget* parent) {
 }  // namespace
 
 KeyMapWindow::KeyMapWindow(SnapshotWorker& snapshots)
-    : QWidget(nullptr, Qt::Window), snapshots_(snapshots), board_(new Board(this)) {
+    : QWidget(nullptr, Qt::Window),
+      snapshots_(snapshots),
+      placed_(key_layout::keys().begin(), key_layout::keys().end()),
+      board_(new Board(placed_, this)) {
   setObjectName(QStringLiteral("keymap"));
   setWindowTitle(QStringLiteral("Key Map"));
   setWindowIcon(programIcon());
@@ -230,11 +242,17 @@ KeyMapWindow::KeyMapWindow(SnapshotWorker& snapshots)
   });
 }
 
+// A key added later follows the last for Tab, and shows, as the board does already.
 void KeyMapWindow::addKeys() {
-  for (const key_layout::PlacedKey& placed : key_layout::keys()) {
+  for (std::size_t i = keys_.size(); i < placed_.size(); ++i) {
+    const key_layout::PlacedKey& placed = placed_[i];
     auto* button = new QPushButton(board_);
     button->setObjectName(buttonName(placed.name));
     button->installEventFilter(this);
+    if (!keys_.empty()) {
+      QWidget::setTabOrder(keys_.back().button, button);
+    }
+    button->show();
     // A button takes "&" for the mark of its access key: the "&" key shows it doubled.
     keys_.push_back(
         Key{button, placed.name,
@@ -247,18 +265,17 @@ void KeyMapWindow::addKeys() {
 // The keys grow and shrink with the board, keeping their shape, and their captions with them.
 void KeyMapWindow::placeKeys() {
   const QSize room = board_->size();
-  const double quarter =
-      std::min(room.width() / static_cast<double>(key_layout::boardWidth()),
-               room.height() / (key_layout::boardRows() * key_layout::kRowHeight));
-  const QSize used = boardSize(quarter);
+  const int rows = key_layout::boardRows(placed_);
+  const double quarter = std::min(room.width() / static_cast<double>(key_layout::boardWidth()),
+                                  room.height() / (rows * key_layout::kRowHeight));
+  const QSize used = boardSize(quarter, rows);
   const double left = (room.width() - used.width()) / 2.0;
   const double top = (room.height() - used.height()) / 2.0;
   QFont font = this->font();
   font.setPointSizeF(std::max(kSmallestPoints, kPointsPerQuarter * quarter));
   const auto pixels = [](double length) { return static_cast<int>(std::lround(length)); };
-  const auto placed = key_layout::keys();
   for (std::size_t i = 0; i < keys_.size(); ++i) {
-    const key_layout::PlacedKey& key = placed[i];
+    const key_layout::PlacedKey& key = placed_[i];
     const int x = pixels(left + key.left * quarter);
     const int y = pixels(top + key.row * key_layout::kRowHeight * quarter);
     keys_[i].button->setGeometry(x, y, pixels(left + (key.left + key.width - kGap) * quarter) - x,
@@ -279,9 +296,42 @@ void KeyMapWindow::showCurrent() {
   }
 }
 
+void KeyMapWindow::showOtherKeys(const std::map<std::string, console::KeyUse>& uses) {
+  std::vector<std::string_view> bound;
+  for (const std::string_view key : key_layout::undrawnKeys()) {
+    const auto found = uses.find(std::string(key));
+    if (found != uses.end() && !found->second.binds.empty()) {
+      bound.push_back(key);
+    }
+  }
+  const std::size_t drawn = key_layout::keys().size();
+  if (std::equal(bound.begin(), bound.end(), placed_.begin() + static_cast<std::ptrdiff_t>(drawn),
+                 placed_.end(), [](std::string_view key, const key_layout::PlacedKey& placed) {
+                   return key == placed.name;
+                 })) {
+    return;
+  }
+  // The keys after the drawn ones go, and the indices that named them with them.
+  for (std::size_t i = drawn; i < keys_.size(); ++i) {
+    keys_[i].button->hide();
+    keys_[i].button->deleteLater();
+  }
+  keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(drawn), keys_.end());
+  for (std::optional<std::size_t>* index : {&hovered_, &menuKey_}) {
+    if (*index && **index >= drawn) {
+      index->reset();
+    }
+  }
+  placed_ = key_layout::withOtherKeys(bound);
+  addKeys();
+  board_->updateGeometry();
+  placeKeys();
+}
+
 void KeyMapWindow::showUses(const console::ScriptsSnapshot& snapshot) {
   const auto& uses = snapshot.uses();
   const console::AliasesInForce& aliases = snapshot.aliases();
+  showOtherKeys(uses);
   for (Key& key : keys_) {
     const auto canonical = console::keyOf(key.name);
     const auto found = canonical ? uses.find(*canonical) : uses.end();
@@ -434,7 +484,7 @@ bool KeyMapWindow::moveFocus(std::size_t from, int qtKey) {
   if (!direction) {
     return false;
   }
-  if (const auto to = key_layout::neighbourOf(key_layout::keys(), from, *direction)) {
+  if (const auto to = key_layout::neighbourOf(placed_, from, *direction)) {
     keys_[*to].button->setFocus(Qt::TabFocusReason);
   }
   return true;

@@ -2,12 +2,14 @@
 
 #include <QWidget>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "game/scripts_snapshot.h"
+#include "ui/key_layout.h"
 #include "ui/key_neighbour.h"
 
 class QLabel;
@@ -26,7 +28,9 @@ class SnapshotWorker;
 // unbinds it, or moves its binds to the key clicked or pressed next (`movekey`), which Escape
 // cancels.
 // With "Press a key" (`presskey`) on, the next key or mouse button pressed names its key as a click
-// on the drawn key would, and Escape cancels. A
+// on the drawn key would, and Escape cancels. A key that a script binds and no drawn key is (a
+// joystick's `JOY1`, `AUX5`) has a key in a row of its own below the mouse, there only while a
+// script binds such a key. A
 // window of its own beside the main window: it neither stays above it nor goes down with it. What
 // the keys do comes from a snapshot of the scripts made off the window's thread.
 class KeyMapWindow : public QWidget {
@@ -64,10 +68,13 @@ class KeyMapWindow : public QWidget {
     QString caption;
   };
 
+  // A button for each key of `placed_` that has none yet.
   void addKeys();
   void placeKeys();
   void showCurrent();
   void showUses(const console::ScriptsSnapshot& snapshot);
+  // The row of the undrawn keys that the scripts bind, made anew where they have changed.
+  void showOtherKeys(const std::map<std::string, console::KeyUse>& uses);
   // What the key under the pointer does, or else the key with the focus.
   void showDetails();
   [[nodiscard]] std::optional<std::size_t> keyIndexOf(const QObject* object) const;
@@ -85,8 +92,10 @@ class KeyMapWindow : public QWidget {
   void showMenu(std::size_t index, const QPoint& at);
 
   SnapshotWorker& snapshots_;
+  // The keys drawn: key_layout::keys(), then the undrawn keys that the scripts bind.
+  std::vector<key_layout::PlacedKey> placed_;
   QWidget* board_;
-  std::vector<Key> keys_;  // as key_layout::keys() lists them
+  std::vector<Key> keys_;  // as placed_ lists them
   std::optional<std::size_t> hovered_;
   QLabel* details_ = nullptr;
   QPushButton* pressKey_ = nullptr;

@@ -257,34 +257,23 @@ KeyMapWindow* MainWindow::keyMapWindow() const {
 }
 
 ScriptCheckWindow* MainWindow::scriptCheckWindow() const {
-  return scriptCheck_;
+  return scriptCheck_.get();
 }
 
 namespace {
 
-// Shows a tool window beside the main window the first time, and brings it up every time.
+// Shows a tool window beside the main window the first time, and brings it up every time. Not yet
+// shown, it has no frame: it is placed with a frame like the main window's.
 void showBeside(QWidget& tool, const QWidget& main, bool first) {
   if (first) {
     tool.adjustSize();
-    tool.move(placeBeside(main.frameGeometry(), tool.frameGeometry().size(),
+    const QSize frame = main.frameGeometry().size() - main.size();
+    tool.move(placeBeside(main.frameGeometry(), tool.frameGeometry().size() + frame,
                           main.screen()->availableGeometry()));
   }
   tool.show();
   tool.raise();
   tool.activateWindow();
-}
-
-// A tool window belongs to its Qt parent, the main window, and deletes itself once closed; the
-// pointer only follows it, and lets go at the close so that the next showing creates it afresh.
-template <typename Window, typename Source>
-bool createOnce(QPointer<Window>& window, Source& source, QWidget* parent) {
-  if (window != nullptr) {
-    return false;
-  }
-  window = new Window(source, parent);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  QObject::connect(window, &Window::discarded, parent, [&window] { window.clear(); });
-  return true;
 }
 
 }  // namespace
@@ -304,9 +293,13 @@ void MainWindow::showKeyMap() {
 }
 
 void MainWindow::showScriptCheck() {
-  const bool first = createOnce(scriptCheck_, *snapshots_, this);
+  const bool first = scriptCheck_ == nullptr;
   if (first) {
-    connect(scriptCheck_, &ScriptCheckWindow::lineRequested, this, &MainWindow::showScriptLine);
+    scriptCheck_ = std::make_unique<ScriptCheckWindow>(*snapshots_);
+    connect(scriptCheck_.get(), &ScriptCheckWindow::lineRequested, this,
+            &MainWindow::showScriptLine);
+    connect(scriptCheck_.get(), &ScriptCheckWindow::discarded, this,
+            [this] { scriptCheck_.release()->deleteLater(); });
   }
   showBeside(*scriptCheck_, *this, first);
 }
@@ -485,7 +478,7 @@ void MainWindow::endProgram() {
     howToUse_->close();
   }
   for (QWidget* tool :
-       {static_cast<QWidget*>(keyMap_.get()), static_cast<QWidget*>(scriptCheck_)}) {
+       {static_cast<QWidget*>(keyMap_.get()), static_cast<QWidget*>(scriptCheck_.get())}) {
     if (tool != nullptr) {
       tool->close();
     }

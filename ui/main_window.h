@@ -116,10 +116,10 @@ class MainWindow : public QMainWindow {
   bool touchedWhileNoticing_ = false;
   QPointer<AboutWindow> about_;
   std::unique_ptr<HowToUseWindow> howToUse_;
-  // A window of its own rather than the main window's child, so that the window manager keeps it
-  // neither above the main window nor minimised with it.
+  // Windows of their own rather than the main window's children, so that the window manager keeps
+  // them neither above the main window nor minimised with it.
   std::unique_ptr<KeyMapWindow> keyMap_;
-  QPointer<ScriptCheckWindow> scriptCheck_;
+  std::unique_ptr<ScriptCheckWindow> scriptCheck_;
   // One window for each file shown, the last shown at the back.
   std::vector<QPointer<FileOnDiskWindow>> filesOnDisk_;
   FontChoice font_{};

@@ -30,6 +30,7 @@
 #include "ui/label_fit.h"
 #include "ui/picture_button.h"
 #include "ui/qt_text.h"
+#include "ui/status_bar.h"
 #include "ui/tab_control.h"
 #include "ui/window_style.h"
 
@@ -607,6 +608,7 @@ MainWindowParts buildMainWindowLayout(QMainWindow& window,
                         Qt::WindowCloseButtonHint);
   window.setFont(controlFont());
   buildMenus(window, commands);
+  window.setStatusBar(new StatusBar(&window));
 
   auto* client = new Backdrop(&window);
   client->setFixedSize(kClientSize);

@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QVBoxLayout>
 
+#include "ui/artwork.h"
 #include "ui/findings_model.h"
 #include "ui/idle_refresh.h"
 #include "ui/keyboard.h"
@@ -19,14 +20,15 @@ constexpr std::size_t kWrappedFindingsAtMost = 2000;
 
 }  // namespace
 
-ScriptCheckWindow::ScriptCheckWindow(SnapshotWorker& snapshots, QWidget* parent)
-    : QWidget(parent, Qt::Tool),
+ScriptCheckWindow::ScriptCheckWindow(SnapshotWorker& snapshots)
+    : QWidget(nullptr, Qt::Window),
       snapshots_(snapshots),
       list_(new QListView(this)),
       findings_(new FindingsModel(this)),
       summary_(new QLabel(this)) {
   setObjectName(QStringLiteral("scriptcheck"));
   setWindowTitle(QStringLiteral("Check Scripts"));
+  setWindowIcon(programIcon());
   closeOnEscape(*this);
   setMinimumSize(680, 260);
   auto* layout = new QVBoxLayout(this);

@@ -17,12 +17,13 @@ class SnapshotWorker;
 // `scriptcheck`: every line of the two scripts that the game reads differently from what it looks
 // like. Activating a finding shows its line in its pane. The findings come from a snapshot made
 // off the window's thread; while the scripts have changed since, the list stays greyed and takes
-// no click, so that it never leads to a line of another text.
+// no click, so that it never leads to a line of another text. A window of its own beside the main
+// window, as the Key Map is: it neither stays above it nor goes down with it.
 class ScriptCheckWindow : public QWidget {
   Q_OBJECT
 
  public:
-  ScriptCheckWindow(SnapshotWorker& snapshots, QWidget* parent);
+  explicit ScriptCheckWindow(SnapshotWorker& snapshots);
 
   // The scripts changed: the list shows them anew once they rest.
   void scriptsChanged();

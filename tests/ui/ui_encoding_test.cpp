@@ -21,7 +21,8 @@ class EncodingTest : public QObject {
   std::unique_ptr<TempFolder> folder_;
 
   ScriptDocument& config() { return started_->program->session().config(); }
-  QString shownEncodings() { return started_->find<QLabel>("encodings")->text(); }
+  // The label's tool tip, which names the scripts; the label itself shows their encodings alone.
+  QString shownEncodings() { return started_->find<QLabel>("encodings")->toolTip(); }
   QAction* item(const char* name) { return started_->find<QAction>(name); }
 
  private slots:
@@ -43,6 +44,9 @@ class EncodingTest : public QObject {
 
   void theStatusBarAndTheMenuShowEachScriptsEncoding() {
     QCOMPARE(shownEncodings(), QStringLiteral("autoexec.cfg: Latin-1 \u00B7 config.cfg: Latin-1"));
+    auto* label = started_->find<QLabel>("encodings");
+    QCOMPARE(label->text(), QStringLiteral("Latin-1 \u00B7 Latin-1"));
+    QCOMPARE(label->accessibleName(), shownEncodings());
     QVERIFY(item("mnuencodingconfiglatin1")->isChecked());
     QVERIFY(item("mnuencodingautolatin1")->isChecked());
     QVERIFY(!item("mnuencodingconfigwindows1251")->isChecked());
@@ -55,6 +59,8 @@ class EncodingTest : public QObject {
              QStringLiteral("say \u043F\u0440\u0438\u0432\u0435\u0442"));
     QCOMPARE(shownEncodings(),
              QStringLiteral("autoexec.cfg: Latin-1 \u00B7 config.cfg: Windows-1251"));
+    QCOMPARE(started_->find<QLabel>("encodings")->text(),
+             QStringLiteral("Latin-1 \u00B7 Windows-1251"));
     QVERIFY(item("mnuencodingconfigwindows1251")->isChecked());
     QVERIFY(!item("mnuencodingconfiglatin1")->isChecked());
     QCOMPARE(started_->window().statusBar()->currentMessage(),

@@ -1,4 +1,5 @@
 // The main window: its layout, and the wiring between its controls and the logic.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include "ui/document_pane.h"
 #include "ui/field_binding.h"
 #include "ui/how_to_use_window.h"
+#include "ui/status_bar.h"
 #include "ui/window_title.h"
 #include "window_interaction.h"
 
@@ -368,6 +370,47 @@ class MainWindowTest : public QObject {
                                                         MessageIcon::Information)}));
     QCOMPARE(window().statusBar()->currentMessage(), QStringLiteral("F7: radio \"Go\""));
     QCOMPARE(window().statusBar()->objectName(), QStringLiteral("status"));
+  }
+
+  // A status message takes the width the encodings leave it at the window's own size: whole where
+  // it fits, else shortened in the middle, and whole in the tool tip and for screen readers.
+  void aLongStatusMessageIsShownWholeOrReachable() {
+    auto* status = qobject_cast<StatusBar*>(window().statusBar());
+    QVERIFY(status != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(&window()));
+    // The encodings leave the message most of the bar.
+    QVERIFY(find<QLabel>("encodings")->width() < status->width() / 3);
+    const QString moved = QStringLiteral("F5 moved to F6 in config.cfg line 3");
+    status->showMessage(moved);
+    QCOMPARE(status->shownMessage(), moved);
+    QCOMPARE(status->toolTip(), moved);
+
+    clickControl(window(), find("Check6"));
+    clickControl(window(), find("alias"));
+    QTest::keyClicks(find("alias"), "buy_m4");
+    chooseEntry(window(), find<QComboBox>("key_select"), QStringLiteral("F5"));
+    chooseEntry(window(), find<QComboBox>("weapon_select"), QStringLiteral("Colt M4A1 Carbine"));
+    chooseEntry(window(), find<QComboBox>("pistol_select"), QStringLiteral("USP Tactical .45 ACP"));
+    chooseEntry(window(), find<QComboBox>("clip_select"), QStringLiteral("Fill All Clips"));
+    chooseEntry(window(), find<QComboBox>("item_select"), QStringLiteral("Kevlar Vest & Helmet"));
+    QVERIFY(started_->program->session().composer().leave("key_select"));
+    clickControl(window(), find("ins"));
+    events();
+    const QString play = status->currentMessage();
+    QVERIFY2(play.startsWith(QStringLiteral("F5: buys Colt M4A1 Carbine, USP Tactical .45 ACP, ")),
+             qPrintable(play));
+    // Longer than the whole bar: it cannot fit beside the encodings.
+    QVERIFY(status->fontMetrics().horizontalAdvance(play) > status->width());
+    const QString shown = status->shownMessage();
+    QVERIFY2(shown.contains(u'\u2026') && shown.startsWith(QStringLiteral("F5: buys Colt")) &&
+                 shown.endsWith(play.right(4)),
+             qPrintable(shown));
+    QCOMPARE(status->toolTip(), play);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(status);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), play);
+    status->clearMessage();
+    QCOMPARE(status->toolTip(), QString());
   }
 
   // The inserted lines stay marked until the file is saved, opened again or made new.

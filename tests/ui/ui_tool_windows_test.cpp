@@ -454,19 +454,40 @@ class ToolWindowsTest : public QObject {
     QVERIFY(key("key_F5")->width() < openedWidth);
   }
 
-  // It neither stays above the main window nor is minimised with it: no parent, no transient one.
-  void theKeyMapIsAWindowOfItsOwn() {
-    KeyMapWindow& keyMap = shownKeyMap();
-    QVERIFY(keyMap.parentWidget() == nullptr);
-    QCOMPARE(keyMap.windowType(), Qt::Window);
-    QVERIFY(!keyMap.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(keyMap.windowHandle()->transientParent() == nullptr);
-    QVERIFY(!keyMap.isModal());
-    keyMap.showMinimized();
-    QTRY_VERIFY(keyMap.isMinimized());
+  // The Key Map and Check Scripts neither stay above the main window nor are minimised with it: no
+  // parent, no transient one. Each opens wholly on the main window's screen, with its icon.
+  void theToolWindowsAreWindowsOfTheirOwn_data() {
+    QTest::addColumn<QString>("menuItem");
+    QTest::newRow("Key Map") << QStringLiteral("mnukeymap");
+    QTest::newRow("Check Scripts") << QStringLiteral("mnucheck");
+  }
+
+  void theToolWindowsAreWindowsOfTheirOwn() {
+    QFETCH(QString, menuItem);
+    trigger(qPrintable(menuItem));
+    QWidget* window = menuItem == QStringLiteral("mnukeymap")
+                          ? static_cast<QWidget*>(program().keyMap())
+                          : static_cast<QWidget*>(program().scriptCheck());
+    QVERIFY(window != nullptr && window->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->parentWidget() == nullptr);
+    QCOMPARE(window->windowType(), Qt::Window);
+    QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(window->windowHandle()->transientParent() == nullptr);
+    QVERIFY(!window->isModal());
+    QVERIFY(!window->windowIcon().isNull());
+    const QRect frame = window->frameGeometry();
+    const QRect room = started_->window().screen()->availableGeometry();
+    QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                                                  .arg(frame.x())
+                                                  .arg(frame.y())
+                                                  .arg(frame.width())
+                                                  .arg(frame.height())));
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
     QVERIFY(started_->window().isVisible() && !started_->window().isMinimized());
     // Closing the main window closes it too.
-    const QPointer<QWidget> shown = &keyMap;
+    const QPointer<QWidget> shown = window;
     started_->window().close();
     QTRY_VERIFY(shown.isNull());
   }
@@ -487,6 +508,63 @@ class ToolWindowsTest : public QObject {
       QVERIFY(key(character)->y() > key("key_SPACE")->geometry().bottom());
       QVERIFY(key(character)->geometry().bottom() < key("key_MOUSE1")->y());
     }
+  }
+
+  // A key bound in a script that no drawn key is, a joystick's button say, has a key of its own in
+  // a row below the mouse, described and clicked as every key; the row is there only while a
+  // script binds such a key.
+  void theKeyMapDrawsEveryKeyTheScriptsBind() {
+    KeyMapWindow& keyMap = shownKeyMap();
+    const auto lowest = [&keyMap] {
+      int bottom = 0;
+      for (const QPushButton* button :
+           keyMap.findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^key_")))) {
+        bottom = std::max(bottom, button->geometry().bottom());
+      }
+      return bottom;
+    };
+    setScripts("bind F5 x\n", "");
+    QTRY_VERIFY(key("key_F5")->text().endsWith(QStringLiteral("\na")));
+    QVERIFY(key("key_JOY1") == nullptr && key("key_AUX5") == nullptr);
+    QCOMPARE(lowest(), key("key_MOUSE1")->geometry().bottom());
+
+    setScripts("bind JOY1 +attack\nbind F5 x\n", "bind aux5 \"say hi\"\n");
+    QTRY_VERIFY(key("key_JOY1") != nullptr && key("key_AUX5") != nullptr);
+    QTRY_COMPARE(
+        key("key_JOY1")->accessibleName(),
+        QStringLiteral("JOY1: while held, +attack; bound to +attack in autoexec.cfg line 1"));
+    QCOMPARE(key("key_AUX5")->accessibleName(),
+             QStringLiteral("AUX5: says \"hi\"; bound to say hi in config.cfg line 1"));
+    QCOMPARE(key("key_JOY1")->text(), QStringLiteral("JOY1\na"));
+    QCOMPARE(key("key_AUX5")->text(), QStringLiteral("AUX5\nc"));
+    QVERIFY(key("key_F5")->text().endsWith(QStringLiteral("\na")));
+    // Their row lies below the mouse, the game's order left to right; none of the board's keys
+    // cuts another.
+    for (const char* other : {"key_JOY1", "key_AUX5"}) {
+      QVERIFY(key(other)->isVisible());
+      QVERIFY(key(other)->y() > key("key_MOUSE1")->geometry().bottom());
+      QVERIFY(key(other)->parentWidget()->rect().contains(key(other)->geometry()));
+    }
+    QVERIFY(key("key_JOY1")->x() < key("key_AUX5")->x());
+    QVERIFY(!key("key_AUX5")->geometry().intersects(key("key_MWHEELDOWN")->geometry()));
+    // Tab goes on to them after the mouse, and an arrow reaches them.
+    key("key_MWHEELDOWN")->setFocus();
+    QTest::keyClick(key("key_MWHEELDOWN"), Qt::Key_Tab);
+    QCOMPARE(keyMap.focusWidget(), key("key_JOY1"));
+    key("key_MOUSE1")->setFocus();
+    QTest::keyClick(key("key_MOUSE1"), Qt::Key_Down);
+    QCOMPARE(keyMap.focusWidget(), key("key_JOY1"));
+    QCOMPARE(details(), key("key_JOY1")->accessibleName());
+    // A click names the key in the key selector in use.
+    QTest::mouseClick(started_->find("Check1"), Qt::LeftButton);
+    started_->interaction.takeEvents();
+    QTest::mouseClick(key("key_AUX5"), Qt::LeftButton);
+    QCOMPARE(program().session().composer().state().chatKey.text, std::string("AUX5"));
+
+    // Without such a bind the row goes.
+    setScripts("bind F5 x\n", "");
+    QTRY_VERIFY(key("key_JOY1") == nullptr && key("key_AUX5") == nullptr);
+    QCOMPARE(lowest(), key("key_MOUSE1")->geometry().bottom());
   }
 
   // The description below the keyboard is the one of the key under the pointer, or else of the

@@ -9,6 +9,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <array>
+#include <utility>
 
 #include "ui/about_window.h"
 #include "ui/how_to_use_window.h"
@@ -101,8 +103,8 @@ class WindowsTest : public QObject {
     QCOMPARE(program().howToUse(), howToUse);
   }
 
-  // Fixed in size as the main window is; its text scrolls, down to the Key Map, Check Scripts, undo
-  // and the game's folders.
+  // Fixed in size as the main window is; its text scrolls, down to the Key Map, Check Scripts,
+  // undo, the Key Map's key actions and the game's folders.
   void howToUseIsFixedInSizeAndScrolls() {
     trigger("mnuhowtouse");
     HowToUseWindow* howToUse = program().howToUse();
@@ -116,14 +118,28 @@ class WindowsTest : public QObject {
     QVERIFY(!text->horizontalScrollBar()->isVisible());
     QString further;
     for (const char* name :
-         {"Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19"}) {
+         {"Label13", "Label14", "Label15", "Label16", "Label20", "Label21", "Label22", "Label23",
+          "Label24", "Label25", "Label17", "Label18", "Label19"}) {
       further += child<QLabel>(howToUse, name)->text().remove(QChar(0x200B)) + u'\n';
     }
     for (const char* mentioned :
-         {"Key Map", "Check Scripts", "undo", "Ctrl+Z",
+         {"Key Map", "Check Scripts", "undo", "Ctrl+Z", "Unbind", "Move to key\u2026",
+          "Press a key (Alt+P)", "Escape cancels",
           R"(C:\Program Files (x86)\Steam\steamapps\common\Half-Life\cstrike)",
           "~/.steam/steam/steamapps/common/Half-Life/cstrike"}) {
-      QVERIFY2(further.contains(QLatin1String(mentioned)), mentioned);
+      QVERIFY2(further.contains(QString::fromUtf8(mentioned)), mentioned);
+    }
+    // The sections follow one another in their numbers' order.
+    const std::array<std::pair<const char*, const char*>, 3> headings = {{
+        {"Label13", "5. Key Map, Check Scripts and undo"},
+        {"Label20", "6. Key actions in the Key Map"},
+        {"Label17", "7. Where the game keeps its files"},
+    }};
+    int above = -1;
+    for (const auto& [name, heading] : headings) {
+      QCOMPARE(child<QLabel>(howToUse, name)->text(), QString::fromUtf8(heading));
+      QVERIFY2(child(howToUse, name)->y() > above, name);
+      above = child(howToUse, name)->y();
     }
     // The last line is out of sight until the text is scrolled to its end.
     QWidget* last = child(howToUse, "Label19");
