@@ -98,7 +98,10 @@ constexpr auto kFurtherLines = std::to_array<FurtherLine>({
      "-Move to key\u2026 moves the key's binds to the free key you click or press next; Escape "
      "cancels.",
      false},
-    // Edit's line goes here, after Move to key…: one more row, named Label26.
+    {"Label26",
+     "-Edit loads the key's alias and bind into this window; Replace Alias/Bind writes them again "
+     "where they stand. Escape or Cancel edit leaves them as they were.",
+     false},
     {"Label24", "-Each file changed is one step of Ctrl+Z in its text.", false},
     {"Label25",
      "-Press a key (Alt+P) chooses the next key or mouse button you press, or a turn of the "

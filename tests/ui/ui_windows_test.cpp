@@ -119,12 +119,12 @@ class WindowsTest : public QObject {
     QString further;
     for (const char* name :
          {"Label13", "Label14", "Label15", "Label16", "Label20", "Label21", "Label22", "Label23",
-          "Label24", "Label25", "Label17", "Label18", "Label19"}) {
+          "Label26", "Label24", "Label25", "Label17", "Label18", "Label19"}) {
       further += child<QLabel>(howToUse, name)->text().remove(QChar(0x200B)) + u'\n';
     }
     for (const char* mentioned :
          {"Key Map", "Check Scripts", "undo", "Ctrl+Z", "Unbind", "Move to key\u2026",
-          "Press a key (Alt+P)", "Escape cancels",
+          "Press a key (Alt+P)", "Escape cancels", "Replace Alias/Bind",
           R"(C:\Program Files (x86)\Steam\steamapps\common\Half-Life\cstrike)",
           "~/.steam/steam/steamapps/common/Half-Life/cstrike"}) {
       QVERIFY2(further.contains(QString::fromUtf8(mentioned)), mentioned);
