@@ -104,7 +104,7 @@ void FileCommands::loadGameFolder(const std::string& folder) {
       document.setText({});
     }
     document.markSaved();
-    document.setKnownFileBytes(std::move(script.bytes));
+    document.setKnownFileBytes(script.bytes);
     document.setPath(script.file);
     document.setCurrentFileName(script.file);
     document.setDialogFolder(folder);
@@ -274,9 +274,9 @@ bool FileCommands::write(ScriptDocument& document, const std::string& file) {
   }
   // The game rewrites its config when it quits: a file changed since the program read or wrote it
   // is not overwritten unasked.
-  if (file == document.currentFileName() && document.knownFileBytes()) {
+  if (file == document.currentFileName() && document.knownFile()) {
     const Result<std::string> onDisk = readScriptFile(file);
-    if (onDisk.succeeded() && onDisk.value() != *document.knownFileBytes() &&
+    if (onDisk.succeeded() && !document.holdsKnownBytes(onDisk.value()) &&
         askAboutOutsideChange(document, onDisk.value()) != OnDisk::Kept) {
       return false;
     }
@@ -302,7 +302,7 @@ bool FileCommands::write(ScriptDocument& document, const std::string& file) {
   const bool ownFile = file == document.currentFileName();
   while (true) {
     SaveOutcome saved =
-        saveScriptOver(file, bytes, ownFile ? document.knownFileBytes() : std::nullopt, steps_);
+        saveScriptOver(file, bytes, ownFile ? document.knownFile() : std::nullopt, steps_);
     if (saved.changedOnDisk && ownFile) {
       if (askAboutOutsideChange(document, *saved.changedOnDisk) != OnDisk::Kept) {
         return false;
@@ -316,7 +316,7 @@ bool FileCommands::write(ScriptDocument& document, const std::string& file) {
     break;
   }
   // Every write becomes the document's current file, if it is not already.
-  document.setKnownFileBytes(std::move(bytes));
+  document.setKnownFileBytes(bytes);
   return true;
 }
 
@@ -332,7 +332,7 @@ std::vector<std::string> FileCommands::noticeOutsideChanges() {
 
 std::optional<std::string> FileCommands::noticeOutsideChange(ScriptDocument& document) {
   const std::string& file = document.currentFileName();
-  if (file.empty() || !document.knownFileBytes()) {
+  if (file.empty() || !document.knownFile()) {
     return std::nullopt;
   }
   const std::string name = std::filesystem::path(file).filename().string();
@@ -348,8 +348,7 @@ std::optional<std::string> FileCommands::noticeOutsideChange(ScriptDocument& doc
     }
     return std::nullopt;
   }
-  if (onDisk.value() == *document.knownFileBytes() ||
-      onDisk.value() == document.undecidedFileBytes()) {
+  if (document.holdsKnownBytes(onDisk.value()) || onDisk.value() == document.undecidedFileBytes()) {
     return std::nullopt;
   }
   if (!document.isChanged()) {

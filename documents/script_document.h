@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "documents/file_fingerprint.h"
 #include "documents/text_pieces.h"
 #include "documents/text_store.h"
 #include "text/encoding.h"
@@ -98,11 +99,14 @@ class ScriptDocument {
   const std::string& dialogFolder() const { return dialogFolder_; }
   void setDialogFolder(std::string folder) { dialogFolder_ = std::move(folder); }
 
-  // The bytes of the current file as the program last read or wrote them; nullopt when it knows of
-  // none. A file that holds anything else was changed from outside.
-  const std::optional<std::string>& knownFileBytes() const { return knownFileBytes_; }
-  void setKnownFileBytes(std::optional<std::string> bytes) {
-    knownFileBytes_ = std::move(bytes);
+  // The bytes of the current file as the program last read or wrote them, by their fingerprint;
+  // nullopt when it knows of none. A file that holds anything else was changed from outside.
+  [[nodiscard]] const std::optional<FileFingerprint>& knownFile() const { return knownFile_; }
+  [[nodiscard]] bool holdsKnownBytes(std::string_view bytes) const {
+    return knownFile_ && fingerprintOf(bytes) == *knownFile_;
+  }
+  void setKnownFileBytes(std::optional<std::string_view> bytes) {
+    knownFile_ = bytes ? std::optional(fingerprintOf(*bytes)) : std::nullopt;
     undecidedFileBytes_.reset();
   }
   // The bytes found in the file that the user chose to decide about later: the watcher, which
@@ -127,7 +131,7 @@ class ScriptDocument {
   bool unsaved_ = false;
   Encoding encoding_ = Encoding::Latin1;
   Encoding savedEncoding_ = Encoding::Latin1;
-  std::optional<std::string> knownFileBytes_;
+  std::optional<FileFingerprint> knownFile_;
   std::optional<std::string> undecidedFileBytes_;
   std::string path_;
   std::string currentFileName_;

@@ -12,13 +12,17 @@ std::string fileNameOf(const ScriptDocument& document) {
              : std::filesystem::path(document.currentFileName()).filename().string();
 }
 
-// The file's bytes as last read or written, when the text is exactly what they read as.
+// The file's bytes as last read or written, when the text is exactly what they read as: reading
+// is undone by writing, byte for byte, so the text written gives them back.
 std::optional<std::string> bytesShown(const ScriptDocument& document) {
-  const auto& known = document.knownFileBytes();
-  if (!known || decodeScript(std::string(*known), document.encoding()) != document.text()) {
+  if (!document.knownFile() || findUnencodable(document.text(), document.encoding())) {
     return std::nullopt;
   }
-  return *known;
+  std::string bytes = encodeScript(document.text(), document.encoding());
+  if (!document.holdsKnownBytes(bytes)) {
+    return std::nullopt;
+  }
+  return bytes;
 }
 
 }  // namespace

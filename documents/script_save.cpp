@@ -50,7 +50,7 @@ std::string backupPathOf(const std::string& path) {
 }
 
 SaveOutcome saveScriptOver(const std::string& path, std::string_view bytes,
-                           const std::optional<std::string>& expected, const SaveSteps& steps) {
+                           std::optional<FileFingerprint> expected, const SaveSteps& steps) {
   struct stat status {};
   // A new file has nothing to keep, and a device or a pipe holds no content to copy.
   if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -61,7 +61,7 @@ SaveOutcome saveScriptOver(const std::string& path, std::string_view bytes,
   if (old.failed()) {
     return {.result = Result<void>::failure(notSaved + old.reason())};
   }
-  if (expected && old.value() != *expected) {
+  if (expected && fingerprintOf(old.value()) != *expected) {
     return changed(path, old.value());
   }
   const std::string backup = backupPathOf(path);

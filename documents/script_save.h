@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "documents/file_fingerprint.h"
 #include "documents/script_file.h"
 #include "text/result.h"
 
@@ -41,7 +42,7 @@ struct SaveOutcome {
 // its replacement, is left as it is. The file is read again just before it is replaced, which
 // leaves only the moment of the replacement itself open to a write from outside.
 SaveOutcome saveScriptOver(const std::string& path, std::string_view bytes,
-                           const std::optional<std::string>& expected, const SaveSteps& steps = {});
+                           std::optional<FileFingerprint> expected, const SaveSteps& steps = {});
 
 // saveScriptOver() without an expectation.
 Result<void> saveScript(const std::string& path, std::string_view bytes,

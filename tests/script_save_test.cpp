@@ -159,8 +159,8 @@ TEST_F(ChangedDuringSave, AScriptWrittenAfterItsBackupIsNotReplaced) {
     if (linked) {
       fs::create_hard_link(script, other);
     }
-    const SaveOutcome outcome =
-        saveScriptOver(script, "bind a new", "bind a old", gameWritesWhileBackingUp());
+    const SaveOutcome outcome = saveScriptOver(script, "bind a new", fingerprintOf("bind a old"),
+                                               gameWritesWhileBackingUp());
     EXPECT_EQ(outcome.changedOnDisk, "bind a game");
     EXPECT_EQ(outcome.result.reason(),
               "Could not save " + script + ": it was changed on disk while it was being saved.");
@@ -177,11 +177,11 @@ TEST_F(ChangedDuringSave, AScriptWrittenAfterItsBackupIsNotReplaced) {
 TEST_F(ChangedDuringSave, AScriptThatHoldsOtherBytesThanExpectedIsLeftAlone) {
   put(script, "bind a game");
   put(backup, "bind a older");
-  const SaveOutcome outcome = saveScriptOver(script, "bind a new", "bind a old");
+  const SaveOutcome outcome = saveScriptOver(script, "bind a new", fingerprintOf("bind a old"));
   EXPECT_EQ(outcome.changedOnDisk, "bind a game");
   EXPECT_EQ(contentOf(script), "bind a game");
   EXPECT_EQ(contentOf(backup), "bind a older");
-  const SaveOutcome expected = saveScriptOver(script, "bind a new", "bind a game");
+  const SaveOutcome expected = saveScriptOver(script, "bind a new", fingerprintOf("bind a game"));
   EXPECT_TRUE(expected.result.succeeded());
   EXPECT_EQ(expected.changedOnDisk, std::nullopt);
   EXPECT_EQ(contentOf(script), "bind a new");

@@ -191,13 +191,13 @@ KeyMapWindow::KeyMapWindow(SnapshotWorker& snapshots)
   editKey_ = new QPushButton(QStringLiteral("&Edit"), this);
   editKey_->setObjectName(QStringLiteral("editkey"));
   editKey_->setToolTip(QStringLiteral(
-      "Loads the described key's alias and bind into the main window, where Replace Alias/Bind "
-      "writes them again where they stand"));
-  // A click leaves the focus on the key, so that the description stays the key's.
+      "Loads the alias and bind of the key with the focus into the main window, where Replace "
+      "Alias/Bind writes them again where they stand"));
+  // A click leaves the focus on the key it edits.
   editKey_->setFocusPolicy(Qt::TabFocus);
   connect(editKey_, &QPushButton::clicked, this, [this] {
-    if (described_) {
-      emitForKey(&KeyMapWindow::editRequested, *described_);
+    if (focusedKey_) {
+      emitForKey(&KeyMapWindow::editRequested, *focusedKey_);
     }
   });
   auto* pressRow = new QHBoxLayout;
@@ -360,14 +360,9 @@ void KeyMapWindow::showDetails() {
                                                  static_cast<qsizetype>(movingFrom_->size()))));
     return;
   }
-  std::optional<std::size_t> shown = hovered_ ? hovered_ : keyIndexOf(focusWidget());
-  // The Edit button acts on the key described: reaching it keeps that key's description.
-  if (!shown && (editKey_->hasFocus() || editKey_->underMouse())) {
-    shown = described_;
-  }
-  described_ = shown;
+  const std::optional<std::size_t> shown = hovered_ ? hovered_ : keyIndexOf(focusWidget());
   details_->setText(shown ? keys_[*shown].button->accessibleName() : QString());
-  editKey_->setEnabled(shown && mayBeBound(*shown));
+  showEditKey();
 }
 
 std::optional<std::size_t> KeyMapWindow::keyIndexOf(const QObject* object) const {
@@ -442,6 +437,16 @@ void KeyMapWindow::nameKey(std::string_view key) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
   };
   emit moveRequested(text(from), text(key));
+}
+
+// The button names the key it edits, which the pointer may not be on.
+void KeyMapWindow::showEditKey() {
+  const bool bound = focusedKey_ && mayBeBound(*focusedKey_);
+  const std::string_view name = bound ? keys_[*focusedKey_].name : std::string_view();
+  editKey_->setText(bound ? QStringLiteral("&Edit ") +
+                                QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
+                          : QStringLiteral("&Edit"));
+  editKey_->setEnabled(bound);
 }
 
 void KeyMapWindow::emitForKey(void (KeyMapWindow::*signal)(const QString&), std::size_t index) {
@@ -522,6 +527,7 @@ bool KeyMapWindow::eventFilter(QObject* watched, QEvent* event) {
       showDetails();
       break;
     case QEvent::FocusIn:
+      focusedKey_ = index;
       showDetails();
       break;
     case QEvent::ContextMenu: {

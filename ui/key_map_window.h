@@ -24,7 +24,8 @@ class SnapshotWorker;
 // `keymap`: a drawn keyboard and mouse that shows, for every key of the game, whether and where
 // the two scripts bind it. A click on a key names it in the key selector in use; its context
 // menu (`keymenu`: a right click, or the Menu key or Shift+F10 on the focused key) loads its
-// binding into the main window to change (`edit`, also the button `editkey` below the description),
+// binding into the main window to change (`edit`; also the button `editkey` below the
+// description, for the key with the focus),
 // unbinds it, or moves its binds to the key clicked or pressed next (`movekey`), which Escape
 // cancels.
 // With "Press a key" (`presskey`) on, the next key or mouse button pressed names its key as a click
@@ -85,6 +86,7 @@ class KeyMapWindow : public QWidget {
   // A key clicked or pressed: the key a move waits for, or else the key selector's.
   void nameKey(std::string_view key);
   void cancelWaiting();
+  void showEditKey();
   // Emits the signal with the key's name as the game spells it.
   void emitForKey(void (KeyMapWindow::*signal)(const QString&), std::size_t index);
   [[nodiscard]] bool mayBeBound(std::size_t index) const;
@@ -100,7 +102,7 @@ class KeyMapWindow : public QWidget {
   QLabel* details_ = nullptr;
   QPushButton* pressKey_ = nullptr;
   QPushButton* editKey_ = nullptr;
-  std::optional<std::size_t> described_;  // the key the description belongs to
+  std::optional<std::size_t> focusedKey_;  // the key that had the focus last: the one Edit edits
   // The right button that named its key opens no context menu, which the window system sends after
   // its press or its release.
   bool rightPressTaken_ = false;
