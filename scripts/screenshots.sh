@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Vornix and takes pictures of its windows on a virtual display, into docs/screenshots/:
 # the splash window, the main window with each of its four tabs, the About and How to Use windows,
-# the Key Map and Check Scripts windows.
+# the Key Map with the menu on a key, and the Check Scripts window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
