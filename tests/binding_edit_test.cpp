@@ -224,6 +224,23 @@ TEST_F(Replace, ChangesOnlyTheAliasBodyAndKeepsEveryOtherByte) {
   EXPECT_TRUE(session.autoexec().lastChangeUndoable());
 }
 
+TEST_F(Replace, RewritesTheFirstLineOfOneScriptAndTheLastOfTheOther) {
+  session.autoexec().setText("alias go \"buy; menuselect 3; menuselect 1; " + std::string(kTail) +
+                             "\"\r\necho x");
+  session.config().setText("echo y\r\nbind F5 go");
+  edit("F5");
+  choose("item_select", "Kevlar Vest");
+  type("key_select", "F6");
+  replace();
+  EXPECT_EQ(session.autoexec().text(),
+            "alias \"go\" \"buy; menuselect 3; menuselect 1; buy; menuselect 8; menuselect 1; " +
+                std::string(kTail) + "\"\r\necho x");
+  EXPECT_EQ(session.config().text(), "echo y\r\nbind \"F6\" \"go\"");
+  EXPECT_THAT(session.composer().insertedKeyPlay(),
+              HasSubstr("replaced in both scripts (autoexec.cfg line 1, config.cfg line 2): one "
+                        "undo step in each"));
+}
+
 TEST_F(Replace, RewritesABindAmongOtherCommandsOnItsLine) {
   session.config().setText("bind q quit; bind F6 \"say_team hi\"; echo x\r\nbind w +forward\r\n");
   edit("F6");
