@@ -68,6 +68,19 @@ bool Composer::isEditedKey(std::string_view key) const {
   return edited_ && console::keySpellingOf(key) == edited_->key;
 }
 
+bool Composer::renewEdited() {
+  console::BindingOfKey found = console::bindingOf(autoexec_.text(), config_.text(), edited_->key);
+  if (found.binding && found.binding->aliasName == edited_->aliasName &&
+      found.binding->commands == edited_->commands) {
+    edited_ = std::move(found.binding);
+    return true;
+  }
+  tell(edited_->key + "'s binding changed in the scripts since Edit was chosen: choose Edit again",
+       MessageIcon::Exclamation);
+  edited_.reset();
+  return false;
+}
+
 std::string Composer::replaceEdited(const std::string& aliasLine, const std::string& bindLine) {
   const console::EditsOfScripts edits =
       console::replacementOf(autoexec_.text(), config_.text(), *edited_, aliasLine, bindLine);

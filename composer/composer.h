@@ -190,6 +190,9 @@ class Composer {
   bool refuse(const Result<void>& check);
   void insertAliasLine(const std::string& line);
   void appendBindLine(const std::string& line, bool lineBreakAfter);
+  // The binding being edited, found again where the scripts hold it now: typing, undo or a file
+  // command may have moved it since Edit. An edit whose binding changed ends, with a message.
+  bool renewEdited();
   // Writes the lines over the binding being edited, and says where, for the status line.
   std::string replaceEdited(const std::string& aliasLine, const std::string& bindLine);
   [[nodiscard]] bool isEditedAlias(std::string_view name) const;

@@ -128,6 +128,9 @@ void Composer::appendBindLine(const std::string& line, bool lineBreakAfter) {
 }
 
 bool Composer::insert(const Insertion& how) {
+  if (edited_ && !renewEdited()) {
+    return false;
+  }
   std::vector<const BindKind*> kinds;
   const auto rows = bindKinds();
   for (std::size_t row = 0; row < rows.size(); ++row) {

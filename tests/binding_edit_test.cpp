@@ -282,6 +282,28 @@ TEST_F(Replace, AnAliasAddedGoesToTheTopAndOneNoLongerRunGoes) {
   EXPECT_EQ(session.config().text(), "bind w +forward\r\nbind \"F6\" \"say hi\"\r\n");
 }
 
+TEST_F(Replace, FindsTheBindingAgainAfterTheScriptsChangedAroundIt) {
+  session.config().setText("bind F6 \"say hi\"\r\n");
+  edit("F6");
+  session.config().edit(0, 0, "// mine\r\nbind q quit\r\n");
+  type("message", "hello");
+  replace();
+  EXPECT_EQ(session.config().text(), "// mine\r\nbind q quit\r\nbind \"F6\" \"say hello\"\r\n");
+}
+
+TEST_F(Replace, EndsTheEditWhereTheBindingItselfChanged) {
+  session.config().setText("bind F6 \"say hi\"\r\n");
+  edit("F6");
+  session.config().edit(13, 2, "yo");
+  click("ins");
+  EXPECT_THAT(ui.takeEvents(),
+              ::testing::ElementsAre(messageEvent(
+                  "F6's binding changed in the scripts since Edit was chosen: choose Edit again",
+                  MessageIcon::Exclamation)));
+  EXPECT_FALSE(session.composer().isEditing());
+  EXPECT_EQ(session.config().text(), "bind F6 \"say yo\"\r\n");
+}
+
 TEST_F(Replace, AnUnchangedBindingChangesNoByte) {
   const std::string autoexec =
       "Alias BuyAK \"BUY;MenuSelect 4;menuselect 1; wait;slot10;wait;slot10\"";
