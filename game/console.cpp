@@ -181,17 +181,29 @@ std::size_t lengthOf(std::string_view utf8) {
 bool CommandReader::next(Command& command) {
   while (at_ < text_.size()) {
     const std::size_t start = at_;
-    const std::size_t end = commandEnd(text_, start, breaks_);
+    // The rest of a cut command, read afresh from a place before its first quote, ends where the
+    // command did and is as long as what the cut left: a line of megabytes without a break is not
+    // read again for each cut.
+    const bool restKnown = tailOfCut_ && cutRest_.has_value() && start <= cutRest_->firstQuote;
+    const std::size_t end = restKnown ? cutRest_->end : commandEnd(text_, start, breaks_);
     const std::string_view whole = text_.substr(start, end - start);
     command.offset = start;
     command.line = line_;
-    command.length = lengthOf(whole);
+    command.length = restKnown ? cutRest_->length : lengthOf(whole);
     command.tailOfCut = tailOfCut_;
     tailOfCut_ = command.isCut();
     if (command.isCut()) {
       // The character after the cut is dropped, and the rest is read afresh, quotes and all.
       command.text = whole.substr(0, byteOfCharacter(whole, kMaxCommandLength));
       at_ = start + byteOfCharacter(whole, kMaxCommandLength + 1);
+      std::size_t firstQuote = end;
+      if (restKnown) {
+        firstQuote = cutRest_->firstQuote;
+      } else if (const std::size_t quote = whole.find('"'); quote != std::string_view::npos) {
+        firstQuote = start + quote;
+      }
+      cutRest_ = CutRest{
+          .end = end, .length = command.length - (kMaxCommandLength + 1), .firstQuote = firstQuote};
     } else {
       command.text = whole;
       if (end < text_.size() && text_[end] == '\n') {

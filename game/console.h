@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,14 @@ class CommandReader {
   std::size_t line_;
   unsigned char breaks_;  // the classes of byte that end a command
   bool tailOfCut_ = false;
+  // Where the rest of the last cut command ends, its length, and where its first quote lies (its
+  // end when it has none).
+  struct CutRest {
+    std::size_t end = 0;
+    std::size_t length = 0;
+    std::size_t firstQuote = 0;
+  };
+  std::optional<CutRest> cutRest_;
 };
 
 // Where the game stops reading the text: its first NUL, or its end.

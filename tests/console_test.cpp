@@ -78,6 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"TheTailCountsItsQuotesAfresh",
                 "echo " + std::string(500, 'q') + " " + std::string(514, 'r') + " \"ab x;y\" z",
                 {{"echo", std::string(500, 'q'), std::string(514, 'r'), "a"}, {"x"}, {"y\"", "z"}}},
+        // Cut three times before its first quote, each rest ending where the whole command does.
+        Reading{"ALongRunOfBlanksIsCutLikeAnyCommand",
+                std::string(3000, ' ') + "say \"x;y\"\nnext",
+                {{"say", "x;y"}, {"next"}}},
+        Reading{"ALongRunOfBlanksCutInsideItsQuotes",
+                std::string(2040, ' ') + "say \"" + std::string(20, 'v') + ";w\" z\nnext",
+                {{"say", "vv"}, {std::string(17, 'v')}, {"w\"", "z"}, {"next"}}},
         Reading{"ANulEndsTheScript", std::string("a b\nc\0d\ne", 9), {{"a", "b"}, {"c"}}},
         Reading{"EightyTokensAtMost",
                 "a" + std::string(90, ' ') + "b" +
