@@ -6,10 +6,15 @@
 namespace vornix {
 
 std::string TextPieces::copy(std::size_t at, std::size_t count) const {
+  std::string bytes;
+  bytes.reserve(std::min(count, size() - std::min(at, size())));
+  appendTo(bytes, at, count);
+  return bytes;
+}
+
+void TextPieces::appendTo(std::string& bytes, std::size_t at, std::size_t count) const {
   assert(at <= size());
   const std::size_t end = at + std::min(count, size() - at);
-  std::string bytes;
-  bytes.reserve(end - at);
   if (at < first_.size()) {
     bytes.append(first_.substr(at, std::min(end, first_.size()) - at));
   }
@@ -17,7 +22,6 @@ std::string TextPieces::copy(std::size_t at, std::size_t count) const {
     const std::size_t from = std::max(at, first_.size()) - first_.size();
     bytes.append(second_.substr(from, end - first_.size() - from));
   }
-  return bytes;
 }
 
 std::size_t TextPieces::findFirstOf(std::string_view bytes, std::size_t from) const {

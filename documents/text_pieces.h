@@ -29,6 +29,8 @@ class TextPieces {
   // Up to `count` bytes from `at`, as std::string_view::substr() gives them.
   [[nodiscard]] std::string copy(std::size_t at = 0,
                                  std::size_t count = std::string_view::npos) const;
+  // The same bytes, appended to `bytes`.
+  void appendTo(std::string& bytes, std::size_t at, std::size_t count) const;
   // The first of `bytes` at or after `from`, or npos.
   [[nodiscard]] std::size_t findFirstOf(std::string_view bytes, std::size_t from) const;
   [[nodiscard]] bool equals(std::string_view other) const;

@@ -49,6 +49,7 @@ class SnapshotWorker : public QObject {
 
   [[nodiscard]] Changes changesNow() const;
   void start();
+  void copySlice();
   void finished(const std::shared_ptr<Job>& job);
 
   const Session& session_;

@@ -72,6 +72,27 @@ class SnapshotWorkerTest : public QObject {
     QVERIFY(snapshot->uses().contains("a"));
     QCOMPARE(worker_->current(), snapshot);
   }
+
+  // Scripts larger than what one turn of the event loop copies, changed between two turns, both of
+  // them: the snapshot is of the texts as they are at its end.
+  void aCopyInterruptedByAChangeStartsAgain() {
+    std::string big(std::size_t{20} << 20U, ' ');
+    session_->autoexec().setText(big + "alias first \"say 1\"\r\n");
+    session_->config().setText(big + "bind \"a\" \"first\"\r\n");
+    QSignalSpy ready(worker_.get(), &SnapshotWorker::ready);
+    worker_->request();
+    QVERIFY(worker_->busy());
+    session_->config().edit(big.size() + 10, 5, "other");
+    QCoreApplication::processEvents();
+    session_->autoexec().edit(big.size() + 6, 5, "other");
+    QVERIFY(ready.wait(kWaitMs));
+    QCOMPARE(ready.count(), 1);
+    const auto snapshot = ready.first().first().value<SnapshotPointer>();
+    QCOMPARE(snapshot->text(console::Script::Autoexec), session_->autoexec().text());
+    QCOMPARE(snapshot->text(console::Script::Config), session_->config().text());
+    QVERIFY(snapshot->text(console::Script::Config).ends_with("bind \"a\" \"other\"\r\n"));
+    QVERIFY(!worker_->busy());
+  }
 };
 
 }  // namespace vornix::testing
