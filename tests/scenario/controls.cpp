@@ -15,7 +15,8 @@
 namespace vornix::scenario {
 namespace {
 
-constexpr int kActivationWaitMs = 1000;
+// A loaded machine's window manager may take seconds; an active window ends the wait at once.
+constexpr int kActivationWaitMs = 5000;
 
 QWidget* childNamed(QWidget* window, const QString& name) {
   const auto children = window->findChildren<QWidget*>(name);

@@ -22,7 +22,8 @@ namespace vornix::scenario {
 namespace {
 
 constexpr int kStartupMs = 3000;
-constexpr int kActivationWaitMs = 1000;
+// A loaded machine's window manager may take seconds; an active window ends the wait at once.
+constexpr int kActivationWaitMs = 5000;
 // Generous: a loaded machine may take a while to read a script on another thread.
 constexpr int kBackgroundWorkWaitMs = 20000;
 

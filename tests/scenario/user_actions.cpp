@@ -28,7 +28,8 @@
 namespace vornix::scenario::actions {
 namespace {
 
-constexpr int kActivationWaitMs = 1000;
+// A loaded machine's window manager may take seconds; an active window ends the wait at once.
+constexpr int kActivationWaitMs = 5000;
 constexpr std::int64_t kMaxMode = 07777;
 
 bool isMultiLine(const QWidget* widget) {
@@ -52,6 +53,7 @@ void giveFocus(QWidget* widget) {
   // window manager that takes a moment.
   QWidget* window = widget->window();
   if (!window->isActiveWindow()) {
+    window->raise();
     window->activateWindow();
     static_cast<void>(QTest::qWaitForWindowActive(window, kActivationWaitMs));
   }
