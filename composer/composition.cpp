@@ -7,7 +7,6 @@
 #include "composer/bind_kinds.h"
 #include "composer/selector_lists.h"
 #include "game/catalogue.h"
-#include "game/console.h"
 #include "game/key_uses.h"
 
 namespace vornix {
@@ -17,27 +16,6 @@ constexpr KindSet kWeapons = 1U << 0;
 constexpr KindSet kChat = 1U << 1;
 constexpr KindSet kRadio = 1U << 2;
 
-// A fragment's commands as console::comparedWords gives them: "buy; menuselect 3; " is two.
-std::vector<std::string> commandsOf(std::string_view fragment) {
-  std::vector<std::string> commands;
-  std::size_t from = 0;
-  while (from < fragment.size()) {
-    const std::size_t end = std::min(fragment.find(';', from), fragment.size());
-    std::string_view command = fragment.substr(from, end - from);
-    while (!command.empty() && console::isBlank(command.front())) {
-      command.remove_prefix(1);
-    }
-    while (!command.empty() && console::isBlank(command.back())) {
-      command.remove_suffix(1);
-    }
-    if (!command.empty()) {
-      commands.push_back(console::foldedName(command));
-    }
-    from = end + 1;
-  }
-  return commands;
-}
-
 // Reads the binding's commands from the front, one fragment at a time.
 class CommandCursor {
  public:
@@ -45,7 +23,7 @@ class CommandCursor {
 
   // Takes the fragment's commands where they come next.
   bool take(std::string_view fragment) {
-    const std::vector<std::string> wanted = commandsOf(fragment);
+    const std::vector<std::string> wanted = console::comparedCommands(fragment);
     if (wanted.empty() || wanted.size() > commands_.size() - at_ ||
         !std::equal(wanted.begin(), wanted.end(), commands_.begin() + static_cast<long>(at_))) {
       return false;
@@ -57,21 +35,17 @@ class CommandCursor {
   // The purchase of the table whose fragment comes next, the longest where several do.
   std::optional<std::string_view> takePurchase(std::span<const catalogue::Purchase> table) {
     const catalogue::Purchase* longest = nullptr;
+    const std::size_t from = at_;
+    std::size_t longestEnd = from;
     for (const catalogue::Purchase& purchase : table) {
-      const std::size_t taken = at_;
-      if (take(purchase.fragment)) {
-        if (longest == nullptr ||
-            commandsOf(purchase.fragment).size() > commandsOf(longest->fragment).size()) {
-          longest = &purchase;
-        }
-        at_ = taken;
+      if (take(purchase.fragment) && at_ > longestEnd) {
+        longest = &purchase;
+        longestEnd = at_;
       }
+      at_ = from;
     }
-    if (longest == nullptr) {
-      return std::nullopt;
-    }
-    take(longest->fragment);
-    return longest->entry;
+    at_ = longestEnd;
+    return longest == nullptr ? std::nullopt : std::optional(longest->entry);
   }
 
   [[nodiscard]] const std::string* next() const {

@@ -52,16 +52,6 @@ std::optional<CommandPlace> lastAtTop(std::string_view autoexec, std::string_vie
   return found;
 }
 
-std::vector<std::string> commandsOf(std::string_view body) {
-  std::vector<std::string> commands;
-  CommandReader reader(body);
-  Command command;
-  while (reader.next(command)) {
-    commands.push_back(comparedWords(command));
-  }
-  return commands;
-}
-
 // The one alias a body runs, when it runs nothing else.
 std::optional<std::string> soleWordOf(std::string_view body) {
   CommandReader reader(body);
@@ -160,6 +150,16 @@ std::string comparedWords(const Command& command) {
   return foldedName(joinedTokens(command, 0));
 }
 
+std::vector<std::string> comparedCommands(std::string_view body) {
+  std::vector<std::string> commands;
+  CommandReader reader(body);
+  Command command;
+  while (reader.next(command)) {
+    commands.push_back(comparedWords(command));
+  }
+  return commands;
+}
+
 BindingOfKey bindingOf(std::string_view autoexec, std::string_view config, std::string_view named) {
   const std::optional<std::string_view> key = keySpellingOf(named);
   if (!key) {
@@ -206,7 +206,7 @@ BindingOfKey bindingOf(std::string_view autoexec, std::string_view config, std::
     binding.aliasName = *word;
     body = std::string(*aliases.bodyOf(*word));
   }
-  binding.commands = commandsOf(body);
+  binding.commands = comparedCommands(body);
   return BindingOfKey{.binding = std::move(binding)};
 }
 

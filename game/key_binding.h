@@ -52,6 +52,9 @@ struct BindingOfKey {
 // the game sends it so.
 [[nodiscard]] std::string comparedWords(const Command& command);
 
+// Each command of a body, or of a fragment the composer writes, as comparedWords gives it.
+[[nodiscard]] std::vector<std::string> comparedCommands(std::string_view body);
+
 // The edits that write the binding anew: `bindLine` over its bind; `aliasLine` over its alias's
 // definition, or at the top of autoexec.cfg where it had none. Without `aliasLine`, the alias it
 // had goes. The lines are written without the blanks after their last word, so that the bytes
