@@ -178,8 +178,8 @@ void paneFollowsInsertion(const Sizes& sizes) {
       steps[step]();
     }
   }
-  check(autoexecPane.toPlainText() == topEdit.toPlainText() &&
-            configPane.toPlainText() == endEdit.toPlainText(),
+  check(autoexecPane.scriptText() == topEdit.toPlainText() &&
+            configPane.scriptText() == endEdit.toPlainText(),
         "a pane shows other text than the bare editor");
   report("insert_top_pane_ms", oursTop, bareTop, "ms");
   report("insert_end_pane_ms", oursEnd, bareEnd, "ms");
@@ -270,7 +270,7 @@ void openFile(const QString& file, const char* key, int openings,
     settle();
     bare.push_back(millisecondsOf(timer));
   }
-  check(pane.toPlainText() == edit.toPlainText(), "the pane shows other text than the file");
+  check(pane.scriptText() == edit.toPlainText(), "the pane shows other text than the file");
   report(key, ours, bare, "ms");
 }
 

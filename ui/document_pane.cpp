@@ -76,9 +76,7 @@ bool DocumentPane::showLastInsertion() {
   QTextCursor cursor(QPlainTextEdit::document());
   cursor.setPosition(position);
   reloading_ = true;
-  cursor.beginEditBlock();
-  cursor.insertText(pane_text::fromDocument(inserted));
-  cursor.endEditBlock();
+  insertLines(cursor, pane_text::fromDocument(inserted));
   reloading_ = false;
   shownRevision_ = insertion->revision;
   units_ = QPlainTextEdit::document()->characterCount() - 1;
@@ -106,25 +104,46 @@ bool DocumentPane::showLastChange() {
       return false;
     }
   }
+  // Where each stretch starts and how long it is, in positions of the script's text as changed.
+  struct Stretch {
+    int at = 0;
+    int removed = 0;
+    int inserted = 0;
+  };
+  std::vector<Stretch> changed;
+  int units = 0;
+  std::size_t done = 0;  // the stretches before here are measured
+  for (const ScriptDocument::Replacement& replacement : change->replacements) {
+    units +=
+        static_cast<int>(pane_text::fromDocument(text.substr(done, replacement.at - done)).size());
+    changed.push_back({units, static_cast<int>(pane_text::fromDocument(replacement.removed).size()),
+                       static_cast<int>(pane_text::fromDocument(replacement.inserted).size())});
+    units += changed.back().inserted;
+    done = replacement.at + replacement.inserted.size();
+  }
+  // From the last stretch back, each in the pane as it was: the soft breaks are known where
+  // nothing has changed yet, and are read again once the whole change is in.
+  int grown = 0;
+  for (const Stretch& stretch : changed) {
+    grown += stretch.inserted - stretch.removed;
+  }
   QTextCursor cursor(QPlainTextEdit::document());
   reloading_ = true;
   cursor.beginEditBlock();
-  std::vector<Inserted> stretches;
-  int position = 0;      // in the pane, where the document's byte `done` lies
-  std::size_t done = 0;  // the document's text up to here lies in the pane as it should
-  for (const ScriptDocument::Replacement& replacement : change->replacements) {
-    position +=
-        static_cast<int>(pane_text::fromDocument(text.substr(done, replacement.at - done)).size());
-    cursor.setPosition(position);
-    cursor.setPosition(
-        position + static_cast<int>(pane_text::fromDocument(replacement.removed).size()),
-        QTextCursor::KeepAnchor);
-    cursor.insertText(pane_text::fromDocument(replacement.inserted));
-    stretches.push_back({position, cursor.position()});
-    position = cursor.position();
-    done = replacement.at + replacement.inserted.size();
+  for (std::size_t index = changed.size(); index-- > 0;) {
+    const Stretch& stretch = changed[index];
+    grown -= stretch.inserted - stretch.removed;
+    const int before = stretch.at - grown;
+    cursor.setPosition(pieces().positionOf(before));
+    cursor.setPosition(pieces().positionOf(before + stretch.removed), QTextCursor::KeepAnchor);
+    insertLines(cursor, pane_text::fromDocument(change->replacements[index].inserted));
   }
   cursor.endEditBlock();
+  std::vector<Inserted> stretches;
+  for (const Stretch& stretch : changed) {
+    stretches.push_back(
+        {pieces().positionOf(stretch.at), pieces().positionOf(stretch.at + stretch.inserted)});
+  }
   reloading_ = false;
   shownRevision_ = change->revision;
   units_ = QPlainTextEdit::document()->characterCount() - 1;
@@ -168,15 +187,7 @@ void DocumentPane::reload() {
   reloading_ = true;
   const QString text = pane_text::fromDocument(document_->text());
   changeTextOfLines(static_cast<int>(text.count(u'\n')) + 1, [this, &text] {
-    if (shownRevision_ && document_->lastChangeUndoable()) {
-      QTextCursor cursor(QPlainTextEdit::document());
-      cursor.beginEditBlock();
-      cursor.select(QTextCursor::Document);
-      cursor.insertText(text);
-      cursor.endEditBlock();
-    } else {
-      setPlainText(text);
-    }
+    replaceAllLines(text, shownRevision_ && document_->lastChangeUndoable());
   });
   reloading_ = false;
   shownRevision_ = document_->revision();
@@ -187,13 +198,21 @@ void DocumentPane::reload() {
 
 void DocumentPane::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && event->modifiers().testFlag(Qt::ShiftModifier)) {
-    QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
-                    event->text(), event->isAutoRepeat(), static_cast<ushort>(event->count()));
-    ScriptEdit::keyPressEvent(&plain);
+  const Qt::KeyboardModifiers modifiers =
+      event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  if (enter && modifiers == Qt::NoModifier && !isReadOnly()) {
+    insertAtCursor(QStringLiteral("\n"));
+    event->accept();
     return;
   }
   ScriptEdit::keyPressEvent(event);
+}
+
+void DocumentPane::insertAtCursor(const QString& text) {
+  QTextCursor cursor = textCursor();
+  insertLines(cursor, text);
+  setTextCursor(cursor);
+  ensureCursorVisible();
 }
 
 void DocumentPane::insertFromMimeData(const QMimeData* source) {
@@ -204,8 +223,8 @@ void DocumentPane::insertFromMimeData(const QMimeData* source) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(u'\r', u'\n');
   text.replace(QChar::LineSeparator, u'\n');
-  textCursor().insertText(text);
-  ensureCursorVisible();
+  text.replace(QChar::ParagraphSeparator, u'\n');
+  insertAtCursor(text);
 }
 
 void DocumentPane::takeChange(int position, int removed, int added) {
@@ -233,14 +252,15 @@ bool DocumentPane::takeChangeAsStretch(int position, int removed, int added) {
   const TextPieces text = document_->pieces();
   const std::size_t at = byteOffset(position);
   const std::size_t removedBytes =
-      pane_text::advance(text, at, static_cast<std::size_t>(removed)) - at;
+      pane_text::advance(text, at,
+                         static_cast<std::size_t>(removed - pieces().removedByLastChange())) -
+      at;
 
   QTextCursor cursor(QPlainTextEdit::document());
   cursor.setPosition(position);
   cursor.setPosition(position + added, QTextCursor::KeepAnchor);
-  const QString inserted = cursor.selectedText();
-  const QString before = pane_text::fromDocument(text.copy(at, removedBytes))
-                             .replace(u'\n', QChar::ParagraphSeparator);
+  const QString inserted = pieces().scriptText(cursor.selectedText(), position);
+  const QString before = pane_text::fromDocument(text.copy(at, removedBytes));
   if (inserted == before) {
     return true;
   }
@@ -249,14 +269,17 @@ bool DocumentPane::takeChangeAsStretch(int position, int removed, int added) {
 }
 
 void DocumentPane::takeWholeText() {
-  document_->setTextFromPane(pane_text::toDocument(QPlainTextEdit::document()->toRawText()));
+  document_->setTextFromPane(pane_text::toDocument(scriptText()));
   knownLine_ = 0;
   knownStart_ = 0;
 }
 
 std::size_t DocumentPane::byteOffset(int position) {
-  const QTextBlock block = QPlainTextEdit::document()->findBlock(position);
-  const auto line = static_cast<std::size_t>(block.blockNumber());
+  QTextBlock block = QPlainTextEdit::document()->findBlock(position);
+  while (pieces().continuesLine(block.position())) {
+    block = block.previous();
+  }
+  const auto line = static_cast<std::size_t>(lineNumberOf(block) - 1);
   const TextPieces text = document_->pieces();
   if (line < knownLine_) {
     knownLine_ = 0;
@@ -264,15 +287,17 @@ std::size_t DocumentPane::byteOffset(int position) {
   }
   knownStart_ = pane_text::lineStart(text, line, knownLine_, knownStart_);
   knownLine_ = line;
+  const int softBreaks = pieces().before(position) - pieces().before(block.position());
   return pane_text::advance(text, knownStart_,
-                            static_cast<std::size_t>(position - block.position()));
+                            static_cast<std::size_t>(position - block.position() - softBreaks));
 }
 
 void DocumentPane::selectBytes(std::size_t from, std::size_t to) {
   reloadIfChanged();
   const std::string_view text = document_->text();
-  const auto position = [text](std::size_t at) {
-    return static_cast<int>(pane_text::fromDocument(text.substr(0, at)).size());
+  const auto position = [this, text](std::size_t at) {
+    return pieces().positionOf(
+        static_cast<int>(pane_text::fromDocument(text.substr(0, at)).size()));
   };
   QTextCursor cursor(QPlainTextEdit::document());
   cursor.setPosition(position(from));

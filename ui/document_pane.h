@@ -36,6 +36,8 @@ class DocumentPane : public ScriptEdit {
 
  private:
   void reload();
+  // Puts in `text`, whose breaks are '\n', where the user is typing.
+  void insertAtCursor(const QString& text);
   bool showLastInsertion();
   bool showLastChange();
   // A stretch of the pane's text that the program put in, from `from` to `to`.

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTextCursor>
 
+#include "ui/script_edit.h"
 #include "ui/unknown_name.h"
 
 namespace vornix {
@@ -25,7 +26,7 @@ QAction* menuItem(const QMainWindow& window, const char* name) {
 
 }  // namespace
 
-FindBar::FindBar(QMainWindow& window, QPlainTextEdit& autoexec, QPlainTextEdit& config)
+FindBar::FindBar(QMainWindow& window, ScriptEdit& autoexec, ScriptEdit& config)
     : QToolBar(&window), window_(window), pane_(&autoexec), text_(new QLineEdit(this)) {
   setObjectName(QStringLiteral("findbar"));
   setMovable(false);
@@ -92,11 +93,11 @@ void FindBar::find(QTextDocument::FindFlags direction) {
       return;
     }
     say(QStringLiteral("Found on line %1 (from the %2 again)")
-            .arg(found.blockNumber() + 1)
+            .arg(pane_->lineNumberOf(found.block()))
             .arg(direction.testFlag(QTextDocument::FindBackward) ? QStringLiteral("end")
                                                                  : QStringLiteral("top")));
   } else {
-    say(QStringLiteral("Found on line %1").arg(found.blockNumber() + 1));
+    say(QStringLiteral("Found on line %1").arg(pane_->lineNumberOf(found.block())));
   }
   pane_->setTextCursor(found);
   pane_->ensureCursorVisible();

@@ -5,7 +5,10 @@
 
 class QLineEdit;
 class QMainWindow;
-class QPlainTextEdit;
+
+namespace vornix {
+class ScriptEdit;
+}
 
 namespace vornix {
 
@@ -18,7 +21,7 @@ class FindBar : public QToolBar {
 
  public:
   // Runs the window's menu items `mnufind`, `mnufindnext` and `mnufindprevious`.
-  FindBar(QMainWindow& window, QPlainTextEdit& autoexec, QPlainTextEdit& config);
+  FindBar(QMainWindow& window, ScriptEdit& autoexec, ScriptEdit& config);
 
  private:
   void open();
@@ -27,7 +30,7 @@ class FindBar : public QToolBar {
   void say(const QString& message);
 
   QMainWindow& window_;
-  QPlainTextEdit* pane_;
+  ScriptEdit* pane_;
   QLineEdit* text_;
 };
 

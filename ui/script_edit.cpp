@@ -1,9 +1,12 @@
 #include "ui/script_edit.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTimer>
 #include <algorithm>
+#include <memory>
 
 namespace vornix {
 namespace {
@@ -13,6 +16,8 @@ const QColor kCurrentLine(0xE8, 0xF0, 0xFC);
 const QColor kMarginBackground(0xF0, 0xF0, 0xF0);
 const QColor kLineNumber(0x80, 0x80, 0x80);
 constexpr int kMarginPadding = 4;
+// In the margin beside a piece of a line after the first.
+const QString kContinuationMark = QStringLiteral("\u00B7");
 
 bool isRedoKey(const QKeyEvent& event) {
   const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
@@ -46,6 +51,8 @@ class ScriptEdit::LineNumbers : public QWidget {
 ScriptEdit::ScriptEdit(QWidget* parent)
     : QPlainTextEdit(parent), lineNumbers_(new LineNumbers(*this)) {
   setLineWrapMode(NoWrap);
+  // Before any other reader of the changes, which may ask where the soft breaks now lie.
+  connect(document(), &QTextDocument::contentsChange, this, &ScriptEdit::followChange);
   connect(this, &QPlainTextEdit::blockCountChanged, this, &ScriptEdit::fitLineNumbers);
   connect(this, &QPlainTextEdit::updateRequest, this, &ScriptEdit::followViewport);
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &ScriptEdit::showSelections);
@@ -93,6 +100,98 @@ void ScriptEdit::showSelections() {
   lineNumbers_->update();
 }
 
+void ScriptEdit::followChange(int position, int removed, int added) {
+  if (!followingChanges_) {
+    return;
+  }
+  pieces_.follow(*document(), position, removed, added);
+  if (const std::optional<int> mend = pieces_.formatToMend()) {
+    // Qt allows no change while it reports one.
+    QTimer::singleShot(0, this, [this, at = *mend] { mendFormat(at); });
+  }
+}
+
+// Part of the change that made it wrong, so that undo takes both back at once.
+void ScriptEdit::mendFormat(int blockPosition) {
+  const QTextBlock block = document()->findBlock(blockPosition);
+  const bool continues = pieces_.continuesLine(blockPosition);
+  if (!block.isValid() || block.position() != blockPosition ||
+      LinePieces::marksContinuation(block) == continues) {
+    return;
+  }
+  QTextCursor cursor(block);
+  cursor.joinPreviousEditBlock();
+  cursor.setBlockFormat(continues ? LinePieces::pieceFormat() : LinePieces::lineFormat());
+  cursor.endEditBlock();
+}
+
+void ScriptEdit::insertLines(QTextCursor& cursor, const QString& text) {
+  const LinePieces::Cut cut = LinePieces::cut(text);
+  cursor.beginEditBlock();
+  cursor.removeSelectedText();
+  const int start = cursor.position();
+  cursor.insertText(cut.text);
+  // New blocks take the format of the block the text went into, which may be a piece.
+  const QTextBlock firstNew = document()->findBlock(start).next();
+  const bool newBlocks = firstNew.isValid() && firstNew.position() <= cursor.position();
+  if (newBlocks) {
+    markPieces(start, cursor.position(), cut.softBreaks, LinePieces::marksContinuation(firstNew));
+  }
+  cursor.endEditBlock();
+}
+
+void ScriptEdit::replaceAllLines(const QString& text, bool undoable) {
+  LinePieces::Cut cut = LinePieces::cut(text);
+  followingChanges_ = false;
+  QTextCursor cursor(document());
+  if (undoable) {
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(cut.text);
+    if (LinePieces::marksContinuation(document()->begin())) {
+      QTextCursor(document()->begin()).setBlockFormat(LinePieces::lineFormat());
+    }
+    markPieces(0, cursor.position(), cut.softBreaks,
+               LinePieces::marksContinuation(document()->begin().next()));
+    cursor.endEditBlock();
+  } else {
+    setPlainText(cut.text);
+    document()->setUndoRedoEnabled(false);
+    cursor.beginEditBlock();
+    markPieces(0, 0, cut.softBreaks, false);
+    cursor.endEditBlock();
+    document()->setUndoRedoEnabled(true);
+  }
+  followingChanges_ = true;
+  pieces_.assign(std::move(cut.softBreaks));
+}
+
+// Marks the blocks after the soft breaks of a text put in from `start` to `end`; with
+// `everyBlock`, the text's other blocks are marked as lines.
+void ScriptEdit::markPieces(int start, int end, const std::vector<int>& softBreaks,
+                            bool everyBlock) {
+  if (!softBreaks.empty()) {
+    pieces_.expect();
+  }
+  const auto mark = [](const QTextBlock& block, bool continues) {
+    if (LinePieces::marksContinuation(block) != continues) {
+      QTextCursor(block).setBlockFormat(continues ? LinePieces::pieceFormat()
+                                                  : LinePieces::lineFormat());
+    }
+  };
+  if (!everyBlock) {
+    for (const int softBreak : softBreaks) {
+      mark(document()->findBlock(start + softBreak + 1), true);
+    }
+    return;
+  }
+  for (QTextBlock block = document()->findBlock(start).next();
+       block.isValid() && block.position() <= end; block = block.next()) {
+    mark(block,
+         std::binary_search(softBreaks.begin(), softBreaks.end(), block.position() - 1 - start));
+  }
+}
+
 // Qt redoes on the keys of the platform's convention alone, on X11 Ctrl+Shift+Z without Ctrl+Y.
 void ScriptEdit::keyPressEvent(QKeyEvent* event) {
   if (isRedoKey(*event)) {
@@ -100,7 +199,39 @@ void ScriptEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  stepOverSoftBreak(*event);
   QPlainTextEdit::keyPressEvent(event);
+}
+
+// A soft break is no character of the script: the keys that delete or pass one character take
+// the one beyond it, as if the line were shown whole.
+void ScriptEdit::stepOverSoftBreak(const QKeyEvent& event) {
+  QTextCursor cursor = textCursor();
+  const bool backward = event.matches(QKeySequence::MoveToPreviousChar) ||
+                        event.matches(QKeySequence::SelectPreviousChar) ||
+                        (event.key() == Qt::Key_Backspace && !cursor.hasSelection());
+  const bool forward = event.matches(QKeySequence::MoveToNextChar) ||
+                       event.matches(QKeySequence::SelectNextChar) ||
+                       (event.matches(QKeySequence::Delete) && !cursor.hasSelection());
+  const QTextCursor::MoveMode mode =
+      event.matches(QKeySequence::SelectPreviousChar) || event.matches(QKeySequence::SelectNextChar)
+          ? QTextCursor::KeepAnchor
+          : QTextCursor::MoveAnchor;
+  if (backward && cursor.atBlockStart() && pieces_.continuesLine(cursor.position())) {
+    cursor.movePosition(QTextCursor::PreviousCharacter, mode);
+    setTextCursor(cursor);
+  } else if (forward && cursor.atBlockEnd() && pieces_.continuesLine(cursor.position() + 1)) {
+    cursor.movePosition(QTextCursor::NextCharacter, mode);
+    setTextCursor(cursor);
+  }
+}
+
+QMimeData* ScriptEdit::createMimeDataFromSelection() const {
+  const QTextCursor cursor = textCursor();
+  auto mime = std::make_unique<QMimeData>();
+  mime->setText(pieces_.scriptText(cursor.selectedText(), cursor.selectionStart()));
+  // Qt takes the data over.
+  return mime.release();
 }
 
 // Both redo keys reach the editor, not a shortcut of the window.
@@ -121,9 +252,18 @@ void ScriptEdit::changeTextOfLines(int lines, const std::function<void()>& chang
   fitLineNumbers();
 }
 
+QString ScriptEdit::scriptText() const {
+  return pieces_.scriptText(document()->toRawText(), 0);
+}
+
+int ScriptEdit::lineNumberOf(const QTextBlock& block) const {
+  return block.blockNumber() - pieces_.before(block.position()) + 1;
+}
+
 int ScriptEdit::lineNumberWidth() const {
   int digits = 1;
-  for (int lines = std::max({1, blockCount(), reservedLines_}); lines >= 10; lines /= 10) {
+  for (int lines = std::max({1, blockCount() - pieces_.count(), reservedLines_}); lines >= 10;
+       lines /= 10) {
     ++digits;
   }
   return 2 * kMarginPadding + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits;
@@ -168,21 +308,23 @@ void ScriptEdit::changeEvent(QEvent* event) {
 void ScriptEdit::paintLineNumbers(QPaintEvent* event) {
   QPainter painter(lineNumbers_);
   painter.fillRect(event->rect(), kMarginBackground);
-  const int currentLine = textCursor().blockNumber();
+  const int currentLine = lineNumberOf(textCursor().block());
   const int width = lineNumbers_->width() - kMarginPadding;
   const int lineHeight = fontMetrics().height();
   QTextBlock block = firstVisibleBlock();
-  int line = block.blockNumber();
+  int line = lineNumberOf(block);
   int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
-  while (block.isValid() && top <= event->rect().bottom()) {
+  for (bool first = true; block.isValid() && top <= event->rect().bottom(); first = false) {
+    const bool continues = pieces_.continuesLine(block.position());
+    line += first || continues ? 0 : 1;
     const int bottom = top + qRound(blockBoundingRect(block).height());
     if (block.isVisible() && bottom >= event->rect().top()) {
       painter.setPen(line == currentLine ? palette().color(QPalette::Text) : kLineNumber);
-      painter.drawText(0, top, width, lineHeight, Qt::AlignRight, QString::number(line + 1));
+      painter.drawText(0, top, width, lineHeight, Qt::AlignRight,
+                       continues ? kContinuationMark : QString::number(line));
     }
     block = block.next();
     top = bottom;
-    ++line;
   }
 }
 

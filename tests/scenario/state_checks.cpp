@@ -26,6 +26,7 @@
 #include "text.h"
 #include "ui/pane_text.h"
 #include "ui/program.h"
+#include "ui/script_edit.h"
 #include "ui/window_style.h"
 
 namespace vornix::scenario::checks {
@@ -96,13 +97,15 @@ std::optional<QString> shownText(const Control& control) {
 Outcome multiLineText(Scene& scene, const QString& name, const QPlainTextEdit& box,
                       const QString& expected) {
   const auto held = testing::fieldText(scene.session(), name.toStdString());
-  const QString text =
-      held ? utf8(*held) : box.toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+  // A script pane shows a long line in pieces, which are no line breaks of its text.
+  const auto* pane = qobject_cast<const ScriptEdit*>(&box);
+  const QString showing = pane != nullptr ? pane->scriptText() : box.toPlainText();
+  const QString text = held ? utf8(*held) : QString(showing).replace(u'\n', QStringLiteral("\r\n"));
   if (auto failure = compareText(name + QStringLiteral(" holding"), expected, text)) {
     return failure;
   }
   const QString shown = pane_text::fromDocument(expected.toStdString());
-  return compareText(name + QStringLiteral(" showing"), shown, box.toPlainText());
+  return compareText(name + QStringLiteral(" showing"), shown, showing);
 }
 
 }  // namespace

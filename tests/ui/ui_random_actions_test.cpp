@@ -27,6 +27,7 @@
 #include "composer_snapshot.h"
 #include "support/field_text.h"
 #include "support/scripted_interaction.h"
+#include "ui/script_edit.h"
 #include "window_interaction.h"
 
 namespace vornix::testing {
@@ -394,6 +395,8 @@ class RandomSession {
           showing = line->text();
         } else if (const auto* label = qobject_cast<QLabel*>(widget)) {
           showing = label->text();
+        } else if (const auto* pane = qobject_cast<ScriptEdit*>(widget)) {
+          showing = pane->scriptText().replace(u'\n', QStringLiteral("\r\n"));
         } else if (const auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
           showing = memo->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
         }
