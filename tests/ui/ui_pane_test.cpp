@@ -5,9 +5,11 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <random>
 
 #include "documents/script_document.h"
 #include "ui/document_pane.h"
+#include "ui/line_pieces.h"
 #include "ui/pane_text.h"
 
 namespace vornix::testing {
@@ -31,6 +33,37 @@ class PaneTest : public QObject {
     const QImage shot = pane_->viewport()->grab().toImage();
     const QRect at = pane_->cursorRect(QTextCursor(pane_->document()->findBlockByNumber(line)));
     return shot.pixelColor(shot.width() * 3 / 4, at.center().y());
+  }
+  // The pane's position of a position in the script's text, read from the blocks' formats alone.
+  int paneAt(int unit) {
+    for (QTextBlock block = pane_->document()->firstBlock(); block.isValid();
+         block = block.next()) {
+      const int length = block.length() - 1;
+      if (unit <= length) {
+        return block.position() + unit;
+      }
+      unit -= length + (LinePieces::marksContinuation(block.next()) ? 0 : 1);
+    }
+    return pane_->document()->characterCount() - 1;
+  }
+  int scriptAt(int position) {
+    int unit = 0;
+    QTextBlock block = pane_->document()->firstBlock();
+    for (; block.position() + block.length() <= position; block = block.next()) {
+      unit += block.length() - 1 + (LinePieces::marksContinuation(block.next()) ? 0 : 1);
+    }
+    return unit + position - block.position();
+  }
+  // The script's text and each block's number agree with the marks in the blocks' formats.
+  void verifyPiecesInStep(const QString& expected) {
+    QCOMPARE(pane_->scriptText(), expected);
+    QCOMPARE(pane_text::fromDocument(document_.text()), expected);
+    int line = 0;
+    for (QTextBlock block = pane_->document()->firstBlock(); block.isValid();
+         block = block.next()) {
+      line += LinePieces::marksContinuation(block) ? 0 : 1;
+      QCOMPARE(pane_->lineNumberOf(block), line);
+    }
   }
   void moveTo(int position, int anchor = -1) {
     QTextCursor cursor = pane_->textCursor();
@@ -232,6 +265,196 @@ class PaneTest : public QObject {
     QCOMPARE(document_.text(), "bind a old\r\nx");
     QTest::keyClick(pane_.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(document_.text(), "bind a old\r\n");
+  }
+
+  void cutsLongLinesIntoPieces() {
+    constexpr int kPiece = LinePieces::kPieceLength;
+    const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct {
+      QString text;
+      std::vector<int> softBreaks;
+    } cases[] = {
+        {QStringLiteral("short\nlines"), {}},
+        {QString(kPiece, u'a'), {}},
+        {QString(2 * kPiece + 5, u'a'), {kPiece, 2 * kPiece + 1}},
+        {QStringLiteral("x\n") + QString(kPiece + 1, u'a') + QStringLiteral("\ny"), {2 + kPiece}},
+        // A surrogate pair across the end of a piece goes whole into it.
+        {QString(kPiece - 1, u'b') + pair + QStringLiteral("c"), {kPiece + 1}},
+    };
+    for (const auto& [text, softBreaks] : cases) {
+      const LinePieces::Cut cut = LinePieces::cut(text);
+      QCOMPARE(cut.softBreaks, softBreaks);
+      QString whole = cut.text;
+      for (auto softBreak = softBreaks.rbegin(); softBreak != softBreaks.rend(); ++softBreak) {
+        QCOMPARE(whole[*softBreak], u'\n');
+        whole.remove(*softBreak, 1);
+      }
+      QCOMPARE(whole, text);
+    }
+  }
+
+  // A line of pieces is numbered once, and the keys act on the script's line as if it were shown
+  // whole: typing, Backspace and Delete beside a soft break, Enter in a piece, copying across one.
+  void aLongLineIsShownInPiecesAndEditedWhole() {
+    constexpr int kPiece = LinePieces::kPieceLength;
+    std::string text =
+        "first\r\n" + std::string(kPiece, 'a') + std::string(kPiece, 'b') + "cc\r\nlast";
+    const std::string original = text;
+    load(text);
+    const QTextDocument& blocks = *pane_->document();
+    QCOMPARE(pane_->blockCount(), 5);
+    QCOMPARE(pane_->lineNumberOf(blocks.findBlockByNumber(3)), 2);
+    QCOMPARE(pane_->lineNumberOf(blocks.lastBlock()), 3);
+    verifyPiecesInStep(pane_text::fromDocument(text));
+
+    const std::size_t lineStart = 7;
+    moveTo(blocks.findBlockByNumber(2).position() + 1);
+    QTest::keyClicks(pane_.get(), "X");
+    text.insert(lineStart + kPiece + 1, "X");
+    moveTo(blocks.findBlockByNumber(2).position());
+    QTest::keyClick(pane_.get(), Qt::Key_Backspace);
+    text.erase(lineStart + kPiece - 1, 1);
+    moveTo(blocks.findBlockByNumber(2).position() - 1);
+    QTest::keyClick(pane_.get(), Qt::Key_Delete);
+    text.erase(lineStart + kPiece - 1, 1);
+    QCOMPARE(pane_->blockCount(), 5);
+    verifyPiecesInStep(pane_text::fromDocument(text));
+
+    moveTo(blocks.findBlockByNumber(2).position() + 1);
+    QTest::keyClick(pane_.get(), Qt::Key_Return);
+    text.insert(lineStart + kPiece, "\r\n");
+    QCOMPARE(pane_->lineNumberOf(blocks.findBlockByNumber(3)), 3);
+    verifyPiecesInStep(pane_text::fromDocument(text));
+
+    moveTo(blocks.findBlockByNumber(2).position() + 1, blocks.findBlockByNumber(2).position() - 3);
+    pane_->copy();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("aaX"));
+    for (int step = 0; step < 4; ++step) {
+      pane_->undo();
+    }
+    QVERIFY(document_.text() == original);
+    verifyPiecesInStep(pane_text::fromDocument(original));
+
+    // Qt gives a block merged from several by a removal from its start the format of the last, a
+    // piece's: the line's own break before it stays a line break, also through undo.
+    moveTo(blocks.findBlockByNumber(2).position() + 5, blocks.findBlockByNumber(1).position());
+    pane_->cut();
+    QCoreApplication::processEvents();
+    text = original;
+    text.erase(lineStart, kPiece + 5);
+    verifyPiecesInStep(pane_text::fromDocument(text));
+    QTest::keyClick(pane_.get(), Qt::Key_Backspace);
+    pane_->undo();
+    QCoreApplication::processEvents();
+    verifyPiecesInStep(pane_text::fromDocument(text));
+    pane_->undo();
+    verifyPiecesInStep(pane_text::fromDocument(original));
+    pane_->redo();
+    verifyPiecesInStep(pane_text::fromDocument(text));
+  }
+
+  // Random typing, pasting, cutting, moving and selecting over lines of pieces, undone and redone
+  // whole: the pane, the document and the line numbers always hold the same text.
+  void randomEditsKeepPiecesAndTextInStep() {
+    constexpr int kPiece = LinePieces::kPieceLength;
+    std::mt19937 random(2812);
+    const auto number = [&random](int from, int to) {
+      return std::uniform_int_distribution<int>(from, to)(random);
+    };
+    const auto letters = [&number](int count) {
+      QString text;
+      for (int at = 0; at < count; ++at) {
+        text += QChar(u'a' + number(0, 25));
+      }
+      return text;
+    };
+    QString expected = QStringLiteral("short\n") + letters(2 * kPiece + 500) +
+                       QStringLiteral("\n\n") + letters(kPiece + 3) + QStringLiteral("\nend");
+    const QString original = expected;
+    bool checkUndoAll = false;
+    load(QString(expected).replace(u'\n', QStringLiteral("\r\n")).toStdString());
+    for (int step = 0; step < 400; ++step) {
+      const int length = static_cast<int>(expected.size());
+      // The starts and ends of blocks, where Qt merges blocks' formats, come often.
+      const QTextBlock block =
+          pane_->document()->findBlockByNumber(number(0, pane_->blockCount() - 1));
+      const int at = number(0, 2) == 0
+                         ? scriptAt(block.position() + (number(0, 1) == 0 ? 0 : block.length() - 1))
+                         : number(0, length);
+      const int to = number(at, std::min(length, at + 3 * kPiece));
+      switch (number(0, 7)) {
+        case 0: {
+          const QString typed = letters(number(1, 3));
+          moveTo(paneAt(at));
+          QTest::keyClicks(pane_.get(), typed);
+          expected.insert(at, typed);
+          break;
+        }
+        case 1:
+          moveTo(paneAt(at));
+          QTest::keyClick(pane_.get(), Qt::Key_Return);
+          expected.insert(at, u'\n');
+          break;
+        case 2:
+          moveTo(paneAt(at));
+          QTest::keyClick(pane_.get(), Qt::Key_Backspace);
+          expected.remove(std::max(0, at - 1), at > 0 ? 1 : 0);
+          break;
+        case 3:
+          moveTo(paneAt(at));
+          QTest::keyClick(pane_.get(), Qt::Key_Delete);
+          expected.remove(at, 1);
+          break;
+        case 4: {
+          moveTo(paneAt(at));
+          const int before = scriptAt(pane_->textCursor().position());
+          QTest::keyClick(pane_.get(), Qt::Key_Left, Qt::ShiftModifier);
+          QCOMPARE(scriptAt(pane_->textCursor().position()), std::max(0, before - 1));
+          QTest::keyClick(pane_.get(), Qt::Key_Right);
+          QTest::keyClick(pane_.get(), Qt::Key_Right);
+          QCOMPARE(scriptAt(pane_->textCursor().position()), std::min(length, before + 1));
+          break;
+        }
+        case 5:
+          moveTo(paneAt(to), paneAt(at));
+          QApplication::clipboard()->clear();
+          pane_->cut();
+          QCOMPARE(QApplication::clipboard()->text(), expected.mid(at, to - at));
+          expected.remove(at, to - at);
+          break;
+        case 6: {
+          const QString pasted =
+              number(0, 1) == 0 ? letters(number(kPiece, 3 * kPiece)) : QStringLiteral("x\ny");
+          moveTo(paneAt(to), paneAt(at));
+          QApplication::clipboard()->setText(pasted);
+          pane_->paste();
+          expected.replace(at, to - at, pasted);
+          break;
+        }
+        default:
+          pane_->undo();
+          QCoreApplication::processEvents();
+          expected = pane_->scriptText();
+          break;
+      }
+      QCoreApplication::processEvents();
+      verifyPiecesInStep(expected);
+      // Redo all goes as far as the last change, beyond the steps undone since.
+      checkUndoAll = checkUndoAll || step % 100 == 99;
+      if (checkUndoAll && !pane_->document()->isRedoAvailable()) {
+        checkUndoAll = false;
+        while (pane_->document()->isUndoAvailable()) {
+          pane_->undo();
+          QCoreApplication::processEvents();
+        }
+        verifyPiecesInStep(original);
+        while (pane_->document()->isRedoAvailable()) {
+          pane_->redo();
+          QCoreApplication::processEvents();
+        }
+        verifyPiecesInStep(expected);
+      }
+    }
   }
 
   void largeDocumentsTakeEditsInPlace() {
