@@ -40,6 +40,44 @@ Sequence sequenceOf(unsigned char lead) {
   return {1, 1};
 }
 
+// Where the next CR or LF lies, for a reader that moves only forward. Each byte is searched for
+// alone, which memchr does many times faster than a search for either, and found again only once
+// the reader has passed it: a text without a CR is searched for one once.
+class BreakFinder {
+ public:
+  explicit BreakFinder(const TextPieces& utf8) : utf8_(utf8) {}
+
+  std::size_t next(std::size_t from) {
+    if (nextCr_ < from || !searched_) {
+      nextCr_ = find('\r', from);
+    }
+    if (nextLf_ < from || !searched_) {
+      nextLf_ = find('\n', from);
+    }
+    searched_ = true;
+    return std::min(nextCr_, nextLf_);
+  }
+
+ private:
+  std::size_t find(char byte, std::size_t from) const {
+    const std::string_view first = utf8_.first();
+    if (from < first.size()) {
+      const std::size_t found = first.find(byte, from);
+      if (found != std::string_view::npos) {
+        return found;
+      }
+    }
+    const std::size_t inSecond =
+        utf8_.second().find(byte, std::max(from, first.size()) - first.size());
+    return inSecond == std::string_view::npos ? inSecond : first.size() + inSecond;
+  }
+
+  const TextPieces& utf8_;
+  std::size_t nextCr_ = 0;
+  std::size_t nextLf_ = 0;
+  bool searched_ = false;
+};
+
 }  // namespace
 
 // One pass, in place: the text only shrinks. (Replacing CR LF with QString::replace() takes time
@@ -88,8 +126,9 @@ std::size_t advance(const TextPieces& utf8, std::size_t from, std::size_t units)
 std::size_t lineStart(const TextPieces& utf8, std::size_t line, std::size_t knownLine,
                       std::size_t knownStart) {
   std::size_t at = knownStart;
+  BreakFinder breaks(utf8);
   for (std::size_t current = knownLine; current < line; ++current) {
-    const std::size_t found = utf8.findFirstOf("\r\n", at);
+    const std::size_t found = breaks.next(at);
     if (found == std::string_view::npos) {
       return utf8.size();
     }
