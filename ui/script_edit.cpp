@@ -156,11 +156,13 @@ void ScriptEdit::replaceAllLines(const QString& text, bool undoable) {
     cursor.endEditBlock();
   } else {
     setPlainText(cut.text);
-    document()->setUndoRedoEnabled(false);
-    cursor.beginEditBlock();
-    markPieces(0, 0, cut.softBreaks, false);
-    cursor.endEditBlock();
-    document()->setUndoRedoEnabled(true);
+    if (!cut.softBreaks.empty()) {
+      document()->setUndoRedoEnabled(false);
+      cursor.beginEditBlock();
+      markPieces(0, 0, cut.softBreaks, false);
+      cursor.endEditBlock();
+      document()->setUndoRedoEnabled(true);
+    }
   }
   followingChanges_ = true;
   pieces_.assign(std::move(cut.softBreaks));
