@@ -41,13 +41,17 @@ const BindSite* KeyUse::winner() const {
   return binds.empty() ? nullptr : &binds.back();
 }
 
+// A key bound thousands of times (a script generated or pasted over and over) is described by
+// its first binds and the one that wins: the whole list would be megabytes long.
+constexpr std::size_t kBindsListed = 3;
+
 std::string describeUse(const KeyUse* use) {
   if (use == nullptr || use->binds.empty()) {
     return "free";
   }
   const BindSite* winner = use->binds.size() > 1 ? use->winner() : nullptr;
   std::string text;
-  for (const BindSite& site : use->binds) {
+  const auto describeSite = [&text, winner](const BindSite& site) {
     text += text.empty() ? "bound to " : " and to ";
     text += std::string(site.command) + " in " + std::string(scriptName(site.script)) + " line " +
             std::to_string(site.line);
@@ -56,6 +60,20 @@ std::string describeUse(const KeyUse* use) {
     }
     if (&site == winner) {
       text += " (wins)";
+    }
+  };
+  const std::vector<BindSite>& binds = use->binds;
+  for (std::size_t i = 0; i < binds.size() && i < kBindsListed; ++i) {
+    describeSite(binds[i]);
+  }
+  if (binds.size() > kBindsListed) {
+    const bool winnerLater = winner != nullptr && winner >= &binds[kBindsListed];
+    const std::size_t more = binds.size() - kBindsListed - (winnerLater ? 1 : 0);
+    if (more > 0) {
+      text += ", " + std::to_string(more) + " more";
+    }
+    if (winnerLater) {
+      describeSite(*winner);
     }
   }
   return text;

@@ -9,7 +9,8 @@ ScriptsSnapshot::ScriptsSnapshot(std::string autoexec, std::string config,
     : autoexec_(std::move(autoexec)),
       config_(std::move(config)),
       reading_(autoexec_, config_),
-      aliases_(reading_) {
+      aliases_(reading_),
+      free_(describeKey(nullptr, aliases_)) {
   const auto stopped = [stop] { return stop != nullptr && stop->load(); };
   if (stopped()) {
     return;
@@ -19,7 +20,18 @@ ScriptsSnapshot::ScriptsSnapshot(std::string autoexec, std::string config,
     return;
   }
   uses_ = keyUses(reading_);
+  for (const auto& [key, use] : uses_) {
+    if (stopped()) {
+      return;
+    }
+    descriptions_.emplace(key, describeKey(&use, aliases_));
+  }
   complete_ = true;
+}
+
+const KeyDescription& ScriptsSnapshot::description(std::string_view key) const {
+  const auto found = descriptions_.find(key);
+  return found == descriptions_.end() ? free_ : found->second;
 }
 
 }  // namespace vornix::console

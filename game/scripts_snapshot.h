@@ -35,6 +35,9 @@ class ScriptsSnapshot {
   [[nodiscard]] const std::vector<Finding>& findings() const { return findings_; }
   [[nodiscard]] const std::map<std::string, KeyUse>& uses() const { return uses_; }
   [[nodiscard]] const AliasesInForce& aliases() const { return aliases_; }
+  // What the key does and where it is bound, by the key's one spelling (keyOf). Made with the
+  // rest: a key bound thousands of times takes long to describe.
+  [[nodiscard]] const KeyDescription& description(std::string_view key) const;
   [[nodiscard]] bool complete() const { return complete_; }
 
  private:
@@ -44,6 +47,8 @@ class ScriptsSnapshot {
   AliasesInForce aliases_;
   std::vector<Finding> findings_;
   std::map<std::string, KeyUse> uses_;
+  std::map<std::string, KeyDescription, std::less<>> descriptions_;
+  KeyDescription free_;
   bool complete_ = false;
 };
 

@@ -100,6 +100,28 @@ TEST(KeyUses, DescribeEachBindAndTheOneThatWins) {
             "bound to -z in autoexec.cfg line 1 (inside another command)");
 }
 
+// Past the first three binds, the rest are counted and the one that wins is named.
+TEST(KeyUses, DescribeAKeyBoundOverAndOverByItsFirstBindsAndTheWinner) {
+  const struct {
+    std::string script;
+    std::string description;
+  } cases[] = {
+      {"bind F5 a\nbind F5 b\nbind F5 c\nbind F5 d\n",
+       "bound to a in autoexec.cfg line 1 and to b in autoexec.cfg line 2 and to c in autoexec.cfg "
+       "line 3 and to d in autoexec.cfg line 4 (wins)"},
+      {"bind F5 a\nbind F5 b\nbind F5 c\nbind F5 d\nbind F5 e\nbind F5 f\n",
+       "bound to a in autoexec.cfg line 1 and to b in autoexec.cfg line 2 and to c in autoexec.cfg "
+       "line 3, 2 more and to f in autoexec.cfg line 6 (wins)"},
+      {"bind F5 a\nbind F5 b\nbind F5 c\nalias x \"bind F5 d\"\nalias y \"bind F5 e\"\n",
+       "bound to a in autoexec.cfg line 1 and to b in autoexec.cfg line 2 and to c in autoexec.cfg "
+       "line 3 (wins), 2 more"},
+  };
+  for (const auto& [script, description] : cases) {
+    const ScriptsReading reading(script, "");
+    EXPECT_EQ(describeUse(&keyUses(reading).at("F5")), description) << script;
+  }
+}
+
 TEST(KeyUses, DescribeTheWholeCommandTheGameJoins) {
   // The reading keeps the bodies it joined: the uses view them.
   const ScriptsReading reading("bind F6 say hello world\nalias duckon bind F5 +duck\nduckon\n", "");

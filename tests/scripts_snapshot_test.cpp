@@ -40,10 +40,12 @@ TEST(ScriptsSnapshot, HoldsWhatAReadingOfTheTextsGivesEvenAfterTheyChange) {
   for (const auto& [key, use] : uses) {
     const auto found = snapshot.uses().find(key);
     ASSERT_NE(found, snapshot.uses().end()) << key;
-    EXPECT_EQ(describeKey(&found->second, snapshot.aliases()).text,
-              describeKey(&use, AliasesInForce(reading)).text)
-        << key;
+    const KeyDescription described = describeKey(&use, AliasesInForce(reading));
+    EXPECT_EQ(describeKey(&found->second, snapshot.aliases()).text, described.text) << key;
+    EXPECT_EQ(snapshot.description(key).text, described.text) << key;
+    EXPECT_EQ(snapshot.description(key).playHasFinding, described.playHasFinding) << key;
   }
+  EXPECT_EQ(snapshot.description("F12").text, "free");
 }
 
 TEST(ScriptsSnapshot, AStopAskedForLeavesItIncomplete) {

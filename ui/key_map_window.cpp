@@ -330,14 +330,13 @@ void KeyMapWindow::showOtherKeys(const std::map<std::string, console::KeyUse>& u
 
 void KeyMapWindow::showUses(const console::ScriptsSnapshot& snapshot) {
   const auto& uses = snapshot.uses();
-  const console::AliasesInForce& aliases = snapshot.aliases();
   showOtherKeys(uses);
   for (Key& key : keys_) {
     const auto canonical = console::keyOf(key.name);
     const auto found = canonical ? uses.find(*canonical) : uses.end();
     const console::KeyUse* use = found == uses.end() ? nullptr : &found->second;
     const Look& look = lookOf(use == nullptr ? KeyState::Free : use->state());
-    const console::KeyDescription described = console::describeKey(use, aliases);
+    const console::KeyDescription& described = snapshot.description(canonical.value_or(""));
     const QString mark =
         QString::fromUtf8(look.mark) +
         (described.playHasFinding ? QString::fromUtf8(kPlayFindingMark) : QString());
