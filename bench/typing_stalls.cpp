@@ -1,9 +1,9 @@
 // The longest stall of the window's thread while typing into the main window: the big script and
 // the scripts of one long line are opened into the autoexec pane, the Key Map and Check Scripts
-// are open, and a few dozen characters (a few in the longest line) are typed in the middle of the
-// text at a typist's pace, then the program is left to rest while its tool windows catch up. A
-// timer of 0 ms runs whenever the event loop is free; the longest gap between two of its runs is
-// the longest the window did not answer.
+// are open, and a few dozen characters are typed in the middle of the text at a typist's pace,
+// then the program is left to rest while its tool windows catch up. A timer of 0 ms runs whenever
+// the event loop is free; the longest gap between two of its runs is the longest the window did not
+// answer.
 //   typing_stalls [--small]   one line per script: KEY ours FIGURE ms
 // Figures only: nothing here fails on a time.
 #include <QAction>
@@ -37,7 +37,7 @@ struct Script {
   const char* key;
   std::size_t kibibytes;
   bool oneLine;
-  int characters;  // each one costs seconds in a line of many MiB, which Qt lays out whole
+  int characters;
 };
 
 struct Sizes {
@@ -47,7 +47,7 @@ struct Sizes {
 
 const Sizes kFull{{{"stall_typing_100MiB_ms", 100 * kKiB, false, 30},
                    {"stall_typing_line_1MiB_ms", kKiB, true, 30},
-                   {"stall_typing_line_16MiB_ms", 16 * kKiB, true, 5}},
+                   {"stall_typing_line_16MiB_ms", 16 * kKiB, true, 30}},
                   4000};
 const Sizes kSmall{
     {{"stall_typing_1MiB_ms", kKiB, false, 3}, {"stall_typing_line_64KiB_ms", 64, true, 3}}, 300};
