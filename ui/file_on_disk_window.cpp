@@ -1,21 +1,15 @@
 #include "ui/file_on_disk_window.h"
 
-#include <QColor>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QList>
-#include <QPalette>
-#include <QPlainTextEdit>
 #include <QStringList>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "ui/keyboard.h"
 #include "ui/pane_text.h"
+#include "ui/script_edit.h"
 
 namespace vornix {
 namespace {
@@ -49,7 +43,7 @@ QString summaryOf(const std::vector<std::size_t>& differing) {
 }  // namespace
 
 FileOnDiskWindow::FileOnDiskWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool), summary_(new QLabel(this)), text_(new QPlainTextEdit(this)) {
+    : QWidget(parent, Qt::Tool), summary_(new QLabel(this)), text_(new ScriptEdit(this)) {
   setObjectName(QStringLiteral("ondisk"));
   closeOnEscape(*this);
   setMinimumSize(520, 360);
@@ -58,7 +52,6 @@ FileOnDiskWindow::FileOnDiskWindow(QWidget* parent)
   text_->setObjectName(QStringLiteral("filetext"));
   text_->setAccessibleName(QStringLiteral("The file's text"));
   text_->setReadOnly(true);
-  text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   summary_->setBuddy(text_);
   auto* layout = new QVBoxLayout(this);
@@ -69,19 +62,13 @@ FileOnDiskWindow::FileOnDiskWindow(QWidget* parent)
 void FileOnDiskWindow::showFile(const FileOnDisk& file) {
   path_ = QFile::decodeName(file.path.c_str());
   setWindowTitle(QFileInfo(path_).fileName() + QStringLiteral(" on Disk"));
-  text_->setPlainText(pane_text::fromDocument(file.text));
+  text_->setScriptText(pane_text::fromDocument(file.text));
   summary_->setText(summaryOf(file.differingLines));
-  QColor marked = palette().color(QPalette::Highlight);
-  marked.setAlpha(70);
-  QList<QTextEdit::ExtraSelection> marks;
+  std::vector<ScriptEdit::LineStretch> marks;
   for (const std::size_t line : file.differingLines) {
-    QTextEdit::ExtraSelection mark;
-    mark.cursor = QTextCursor(text_->document()->findBlockByNumber(static_cast<int>(line)));
-    mark.format.setBackground(marked);
-    mark.format.setProperty(QTextFormat::FullWidthSelection, true);
-    marks << mark;
+    marks.push_back(text_->blocksOfLines(static_cast<int>(line), static_cast<int>(line)));
   }
-  text_->setExtraSelections(marks);
+  text_->markLines(std::move(marks));
 }
 
 }  // namespace vornix

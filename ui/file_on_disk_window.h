@@ -6,9 +6,10 @@
 #include "documents/interaction.h"
 
 class QLabel;
-class QPlainTextEdit;
 
 namespace vornix {
+
+class ScriptEdit;
 
 // `ondisk`: a script's file as it stood on disk when the user chose to see both texts, read-only,
 // with the lines that Vornix's text lacks marked. Vornix's own text stays in the main window.
@@ -25,7 +26,7 @@ class FileOnDiskWindow : public QWidget {
  private:
   QString path_;
   QLabel* summary_;
-  QPlainTextEdit* text_;
+  ScriptEdit* text_;
 };
 
 }  // namespace vornix

@@ -113,6 +113,24 @@ int LinePieces::positionOf(int unit) const {
   return unit + static_cast<int>(low);
 }
 
+// The block after the i-th soft break continues the line its number less i + 1 gives; those lines
+// never decrease, so the soft breaks within lines before `line` are found by halving.
+int LinePieces::blockOfLine(const QTextDocument& document, int line) const {
+  std::size_t low = 0;
+  std::size_t high = softBreaks_.size();
+  while (low < high) {
+    const std::size_t middle = (low + high) / 2;
+    const int continued =
+        document.findBlock(softBreaks_[middle] + 1).blockNumber() - static_cast<int>(middle) - 1;
+    if (continued < line) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return line + static_cast<int>(low);
+}
+
 QString LinePieces::scriptText(QStringView text, int from) const {
   QString script;
   script.reserve(text.size());

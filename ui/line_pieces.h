@@ -54,6 +54,8 @@ class LinePieces {
   // The position in the document of position `unit` of the script's text, which has no soft
   // breaks; at a soft break, the end of the piece before it.
   [[nodiscard]] int positionOf(int unit) const;
+  // The number of the block where line `line` (counted from 0) starts.
+  [[nodiscard]] int blockOfLine(const QTextDocument& document, int line) const;
   // The script's text of `text`, which is the document's text from position `from` on: soft
   // breaks left out, every other break '\n'.
   [[nodiscard]] QString scriptText(QStringView text, int from) const;

@@ -258,6 +258,10 @@ QString ScriptEdit::scriptText() const {
   return pieces_.scriptText(document()->toRawText(), 0);
 }
 
+ScriptEdit::LineStretch ScriptEdit::blocksOfLines(int first, int last) const {
+  return {pieces_.blockOfLine(*document(), first), pieces_.blockOfLine(*document(), last + 1) - 1};
+}
+
 int ScriptEdit::lineNumberOf(const QTextBlock& block) const {
   return block.blockNumber() - pieces_.before(block.position()) + 1;
 }

@@ -33,8 +33,13 @@ class ScriptEdit : public QPlainTextEdit {
   void markLines(std::vector<LineStretch> stretches);
   void clearMarkedLines();
   [[nodiscard]] bool hasMarkedLines() const { return !markedLines_.empty(); }
+  [[nodiscard]] const std::vector<LineStretch>& markedLines() const { return markedLines_; }
+  // The blocks that show the script's lines `first` to `last` (counted from 0), pieces and all.
+  [[nodiscard]] LineStretch blocksOfLines(int first, int last) const;
 
   [[nodiscard]] int lineNumberWidth() const;
+  // Shows `text`, whose line breaks are '\n', with no steps to undo.
+  void setScriptText(const QString& text) { replaceAllLines(text, false); }
   // The text as the script holds it, without the breaks between pieces of a line.
   [[nodiscard]] QString scriptText() const;
   // The number, from 1, of the script's line that the block shows or shows a piece of.

@@ -1,10 +1,8 @@
 // Changes made to the scripts' files from outside, seen through the real file watcher.
 #include <QAction>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
-#include <QTextBlock>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 #include "ui/file_on_disk_window.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
+#include "ui/script_edit.h"
 #include "window_interaction.h"
 
 namespace vornix::testing {
@@ -95,14 +94,14 @@ class FileWatchTest : public QObject {
     QCOMPARE(window->windowTitle(), QStringLiteral("config.cfg on Disk"));
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("summary"))->text(),
              QStringLiteral("Lines 2 and 3 differ from Vornix's text and are marked."));
-    auto* text = window->findChild<QPlainTextEdit*>(QStringLiteral("filetext"));
+    auto* text = window->findChild<ScriptEdit*>(QStringLiteral("filetext"));
     QVERIFY(text->isReadOnly());
-    QCOMPARE(text->toPlainText(), QStringLiteral("bind a old\nbind c game\nbind d game"));
-    QList<int> marked;
-    for (const QTextEdit::ExtraSelection& mark : text->extraSelections()) {
-      marked << mark.cursor.block().blockNumber();
+    QCOMPARE(text->scriptText(), QStringLiteral("bind a old\nbind c game\nbind d game"));
+    QList<std::pair<int, int>> marked;
+    for (const ScriptEdit::LineStretch& stretch : text->markedLines()) {
+      marked << std::pair{stretch.first, stretch.last};
     }
-    QCOMPARE(marked, QList<int>({1, 2}));
+    QCOMPARE(marked, (QList<std::pair<int, int>>{{1, 1}, {2, 2}}));
     QCOMPARE(config().text(), std::string_view("bind a old\r\nbind b mine"));
     QVERIFY(config().isChanged());
   }

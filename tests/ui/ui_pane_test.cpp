@@ -305,6 +305,13 @@ class PaneTest : public QObject {
     QCOMPARE(pane_->blockCount(), 5);
     QCOMPARE(pane_->lineNumberOf(blocks.findBlockByNumber(3)), 2);
     QCOMPARE(pane_->lineNumberOf(blocks.lastBlock()), 3);
+    const auto blocksOf = [this](int line) {
+      const ScriptEdit::LineStretch stretch = pane_->blocksOfLines(line, line);
+      return std::pair{stretch.first, stretch.last};
+    };
+    QCOMPARE(blocksOf(0), std::pair(0, 0));
+    QCOMPARE(blocksOf(1), std::pair(1, 3));
+    QCOMPARE(blocksOf(2), std::pair(4, 4));
     verifyPiecesInStep(pane_text::fromDocument(text));
 
     const std::size_t lineStart = 7;
