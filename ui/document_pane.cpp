@@ -111,6 +111,7 @@ bool DocumentPane::showLastChange() {
     int inserted = 0;
   };
   std::vector<Stretch> changed;
+  changed.reserve(change->replacements.size());
   int units = 0;
   std::size_t done = 0;  // the stretches before here are measured
   for (const ScriptDocument::Replacement& replacement : change->replacements) {
@@ -140,6 +141,7 @@ bool DocumentPane::showLastChange() {
   }
   cursor.endEditBlock();
   std::vector<Inserted> stretches;
+  stretches.reserve(changed.size());
   for (const Stretch& stretch : changed) {
     stretches.push_back(
         {pieces().positionOf(stretch.at), pieces().positionOf(stretch.at + stretch.inserted)});

@@ -59,7 +59,7 @@ class BreakFinder {
   }
 
  private:
-  std::size_t find(char byte, std::size_t from) const {
+  [[nodiscard]] std::size_t find(char byte, std::size_t from) const {
     const std::string_view first = utf8_.first();
     if (from < first.size()) {
       const std::size_t found = first.find(byte, from);

@@ -57,7 +57,7 @@ class ScriptEdit : public QPlainTextEdit {
   // lay out every line again, and keep a text layout for each.
   void changeTextOfLines(int lines, const std::function<void()>& change);
   void keyPressEvent(QKeyEvent* event) override;
-  QMimeData* createMimeDataFromSelection() const override;
+  [[nodiscard]] QMimeData* createMimeDataFromSelection() const override;
   bool event(QEvent* event) override;
 
   void resizeEvent(QResizeEvent* event) override;

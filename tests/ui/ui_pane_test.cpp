@@ -284,12 +284,14 @@ class PaneTest : public QObject {
     for (const auto& [text, softBreaks] : cases) {
       const LinePieces::Cut cut = LinePieces::cut(text);
       QCOMPARE(cut.softBreaks, softBreaks);
-      QString whole = cut.text;
-      for (auto softBreak = softBreaks.rbegin(); softBreak != softBreaks.rend(); ++softBreak) {
-        QCOMPARE(whole[*softBreak], u'\n');
-        whole.remove(*softBreak, 1);
+      QString whole;
+      qsizetype done = 0;
+      for (const int softBreak : softBreaks) {
+        QCOMPARE(cut.text[softBreak], u'\n');
+        whole += cut.text.sliced(done, softBreak - done);
+        done = softBreak + 1;
       }
-      QCOMPARE(whole, text);
+      QCOMPARE(whole + cut.text.sliced(done), text);
     }
   }
 
