@@ -252,6 +252,33 @@ class PaneTest : public QObject {
     QCOMPARE(document_.text(), "alias a \"x\"\r\necho 1\r\necho 2\r\nbind f5 a\r\n");
   }
 
+  // A change in several places, one inside a line of pieces and one starting a line there: each
+  // stretch lands on its bytes, and undo takes the whole change back.
+  void aChangeAmongPiecesLandsInPlace() {
+    constexpr std::size_t kPiece = LinePieces::kPieceLength;
+    const std::string original = "alias a \"x\"\r\n" + std::string(kPiece + 10, 'a') +
+                                 ";bind f5 a;" + std::string(kPiece, 'b') + "\r\nbind f6 a\r\n";
+    load(original);
+    const std::size_t inLine = original.find("bind f5");
+    const std::size_t lastLine = original.find("bind f6");
+    const std::vector<TextEdit> edits = {
+        TextEdit{.at = 8, .removed = 3, .inserted = "\"y\""},
+        TextEdit{.at = inLine, .removed = 9, .inserted = "bind F7 a\r\nbind F8 a"},
+        TextEdit{.at = lastLine, .removed = 9, .inserted = "bind F6 a"}};
+    document_.change(edits);
+    pane_->reloadIfChanged();
+    QVERIFY(pane_->hasInsertionMark());
+    std::string expected = original;
+    expected.replace(lastLine, 9, "bind F6 a");
+    expected.replace(inLine, 9, "bind F7 a\r\nbind F8 a");
+    expected.replace(8, 3, "\"y\"");
+    QVERIFY(document_.text() == expected);
+    verifyPiecesInStep(pane_text::fromDocument(expected));
+    pane_->undo();
+    QVERIFY(document_.text() == original);
+    verifyPiecesInStep(pane_text::fromDocument(original));
+  }
+
   // A backup loaded or a file reloaded from disk replaces the text as one step, and Ctrl+Z brings
   // back the text from before it, the user's typing included.
   void aReplacementMadeUndoableIsUndoneAsOneStep() {
