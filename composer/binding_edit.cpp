@@ -37,8 +37,8 @@ bool writesTheSame(const Composition& composition, const console::KeyBinding& bi
 
 }  // namespace
 
-std::optional<Composer::EditRefusal> Composer::edit(std::string_view key) {
-  console::BindingOfKey found = console::bindingOf(autoexec_.text(), config_.text(), key);
+std::optional<Composer::EditRefusal> Composer::edit(std::string_view key,
+                                                    console::BindingOfKey found) {
   if (!found.binding) {
     return EditRefusal{std::move(found.refusal), found.shown};
   }
@@ -50,6 +50,7 @@ std::optional<Composer::EditRefusal> Composer::edit(std::string_view key) {
                        found.binding->bind};
   }
   edited_ = std::move(found.binding);
+  editedChanges_ = {autoexec_.changes(), config_.changes()};
   compose(*this, *composition);
   return std::nullopt;
 }
@@ -69,10 +70,14 @@ bool Composer::isEditedKey(std::string_view key) const {
 }
 
 bool Composer::renewEdited() {
+  if (editedChanges_ == std::pair(autoexec_.changes(), config_.changes())) {
+    return true;
+  }
   console::BindingOfKey found = console::bindingOf(autoexec_.text(), config_.text(), edited_->key);
   if (found.binding && found.binding->aliasName == edited_->aliasName &&
       found.binding->commands == edited_->commands) {
     edited_ = std::move(found.binding);
+    editedChanges_ = {autoexec_.changes(), config_.changes()};
     return true;
   }
   tell(edited_->key + "'s binding changed in the scripts since Edit was chosen: choose Edit again",

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "composer/composer_feedback.h"
@@ -103,7 +105,8 @@ class Composer {
     std::string text;  // "F5 runs a toggle alias: edit it in the pane"
     std::optional<console::CommandPlace> shown{};
   };
-  std::optional<EditRefusal> edit(std::string_view key);
+  // `found` is the key's binding as console::bindingOf reads it from the texts the scripts hold.
+  std::optional<EditRefusal> edit(std::string_view key, console::BindingOfKey found);
   // Back to composing: the fields cleared, nothing changed in the scripts.
   void cancelEdit();
   [[nodiscard]] bool isEditing() const { return edited_.has_value(); }
@@ -191,7 +194,8 @@ class Composer {
   void insertAliasLine(const std::string& line);
   void appendBindLine(const std::string& line, bool lineBreakAfter);
   // The binding being edited, found again where the scripts hold it now: typing, undo or a file
-  // command may have moved it since Edit. An edit whose binding changed ends, with a message.
+  // command may have moved it since Edit. An edit whose binding changed ends, with a message. The
+  // scripts are read again only when they changed since, as a large script takes long to read.
   bool renewEdited();
   // Writes the lines over the binding being edited, and says where, for the status line.
   std::string replaceEdited(const std::string& aliasLine, const std::string& bindLine);
@@ -207,6 +211,8 @@ class Composer {
 
   ComposerState state_;
   std::optional<console::KeyBinding> edited_;
+  // The scripts' changes (ScriptDocument::changes) when edited_ was found.
+  std::pair<std::uint64_t, std::uint64_t> editedChanges_{};
   std::string insertedKeyPlay_;
   std::size_t insertionCount_ = 0;
   std::size_t messagesTold_ = 0;

@@ -1,13 +1,12 @@
 #include "composer/move_key.h"
 
 #include "composer/script_changes.h"
-#include "game/key_move.h"
 
 namespace vornix {
 
 std::string moveKey(ScriptDocument& autoexec, ScriptDocument& config, std::string_view from,
-                    std::string_view to, Interaction& dialogs) {
-  const auto moving = console::movingOf(autoexec.text(), config.text(), from, to);
+                    std::string_view to, const Result<console::EditsOfScripts>& moving,
+                    Interaction& dialogs) {
   if (moving.failed()) {
     dialogs.message(moving.reason(), MessageIcon::Exclamation);
     return moving.reason();

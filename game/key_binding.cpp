@@ -8,6 +8,7 @@
 #include "game/game_names.h"
 #include "game/key_play.h"
 #include "game/key_uses.h"
+#include "text/text_edit.h"
 
 namespace vornix::console {
 namespace {
@@ -87,11 +88,7 @@ bool runElsewhere(std::string_view autoexec, std::string_view config, const Comm
   std::array<std::string, 2> without{std::string(autoexec), std::string(config)};
   std::string& text = without.at(static_cast<std::size_t>(bind.script));
   const std::array starts{bind.start};
-  const auto edits = removalOf(text, starts);
-  // From the end, so that each edit finds its place where the text before it put it.
-  std::for_each(edits.rbegin(), edits.rend(), [&text](const TextEdit& edit) {
-    text.replace(edit.at, edit.removed, edit.inserted);
-  });
+  text = editedText(text, removalOf(text, starts));
   return unusedAliases(without[0], without[1], std::span(&alias, 1)).empty();
 }
 

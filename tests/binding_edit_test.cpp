@@ -76,6 +76,11 @@ std::string shownAfterComposing(const Composition& composition) {
   return shown(session.composer().state());
 }
 
+// The binding as the window reads it for Edit, from the scripts as they stand.
+console::BindingOfKey bindingIn(const Session& session, std::string_view key) {
+  return console::bindingOf(session.autoexec().text(), session.config().text(), key);
+}
+
 struct LoadBack {
   std::string name;
   std::string autoexec;
@@ -91,7 +96,7 @@ TEST_P(EditLoadsBack, TheBindingTheWindowCanWriteAndRefusesTheRest) {
   const LoadBack& row = GetParam();
   session.autoexec().setText(row.autoexec);
   session.config().setText(row.config);
-  const auto refusal = session.composer().edit(row.key);
+  const auto refusal = session.composer().edit(row.key, bindingIn(session, row.key));
   if (row.loaded) {
     ASSERT_FALSE(refusal) << refusal->text;
     EXPECT_TRUE(session.composer().isEditing());
@@ -198,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 class Replace : public ComposerTest {
  protected:
   void edit(std::string_view key) {
-    const auto refusal = session.composer().edit(key);
+    const auto refusal = session.composer().edit(key, bindingIn(session, key));
     ASSERT_FALSE(refusal) << refusal->text;
   }
   void replace() {
@@ -388,7 +393,8 @@ TEST(EditProperty, AnInsertedCompositionLoadsBackAndReplacesItselfByteForByte) {
     const std::string autoexec(session.autoexec().text());
     const std::string config(session.config().text());
 
-    const auto refusal = session.composer().edit(composition.key);
+    const auto refusal =
+        session.composer().edit(composition.key, bindingIn(session, composition.key));
     ASSERT_FALSE(refusal) << refusal->text << "\n" << autoexec << "\n" << config;
     EXPECT_EQ(shown(session.composer().state()), composed) << config;
     ASSERT_TRUE(session.composer().click("ins"));

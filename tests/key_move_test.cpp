@@ -10,13 +10,11 @@
 
 #include "composer/move_key.h"
 #include "documents/script_document.h"
-#include "support/applied_edits.h"
 #include "support/scripted_interaction.h"
+#include "text/text_edit.h"
 
 namespace vornix {
 namespace {
-
-using testing::applied;
 
 struct MoveCase {
   std::string_view name;
@@ -36,8 +34,8 @@ TEST_P(Moves, RewriteTheKeyWordByteForByte) {
   const MoveCase& c = GetParam();
   const auto moving = console::movingOf(c.autoexec, c.config, c.from, c.to);
   ASSERT_TRUE(moving.succeeded()) << moving.reason();
-  EXPECT_EQ(applied(c.autoexec, moving.value()[0].edits), c.autoexecAfter);
-  EXPECT_EQ(applied(c.config, moving.value()[1].edits), c.configAfter);
+  EXPECT_EQ(editedText(c.autoexec, moving.value()[0].edits), c.autoexecAfter);
+  EXPECT_EQ(editedText(c.config, moving.value()[1].edits), c.configAfter);
   EXPECT_EQ(moving.value()[0].lines, c.autoexecLines);
   EXPECT_EQ(moving.value()[1].lines, c.configLines);
 }
@@ -157,6 +155,11 @@ class MoveCommand : public ::testing::Test {
   testing::ScriptedInteraction dialogs;
 
   void TearDown() override { EXPECT_TRUE(dialogs.problems().empty()); }
+
+  std::string move(std::string_view from, std::string_view to) {
+    return moveKey(autoexec, config, from, to,
+                   console::movingOf(autoexec.text(), config.text(), from, to), dialogs);
+  }
 };
 
 TEST_F(MoveCommand, ChangesEachScriptOnceAndSaysSo) {
@@ -165,7 +168,7 @@ TEST_F(MoveCommand, ChangesEachScriptOnceAndSaysSo) {
   autoexec.markSaved();
   config.markSaved();
   const auto revisions = std::pair(autoexec.revision(), config.revision());
-  EXPECT_EQ(moveKey(autoexec, config, "F5", "F6", dialogs),
+  EXPECT_EQ(move("F5", "F6"),
             "F5 moved to F6 in both scripts (autoexec.cfg lines 1 and 2, config.cfg line 2): one "
             "undo step in each");
   EXPECT_EQ(autoexec.text(), "bind F6 a\r\nbind F6 b\r\n");
@@ -182,7 +185,7 @@ TEST_F(MoveCommand, RefusesWithAMessageAndChangesNothing) {
   config.setText(text);
   const auto revision = config.revision();
   const std::string reason = "F6 is already bound in config.cfg line 2";
-  EXPECT_EQ(moveKey(autoexec, config, "F5", "F6", dialogs), reason);
+  EXPECT_EQ(move("F5", "F6"), reason);
   EXPECT_EQ(dialogs.takeEvents(),
             std::vector{testing::messageEvent(reason, MessageIcon::Exclamation)});
   EXPECT_EQ(config.text(), text);

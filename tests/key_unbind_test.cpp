@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "composer/script_changes.h"
 #include "composer/unbind.h"
 #include "documents/script_document.h"
-#include "support/applied_edits.h"
 #include "support/scripted_interaction.h"
+#include "text/text_edit.h"
 
 namespace vornix {
 namespace {
 
 using console::Script;
-using testing::applied;
 
 struct RemovalCase {
   std::string_view name;
@@ -34,7 +34,7 @@ TEST_P(Removals, TakeTheBindsOutByteForByte) {
   const auto unbinding = console::unbindingOf("", c.config, c.key);
   ASSERT_TRUE(unbinding.succeeded()) << unbinding.reason();
   const console::ScriptEdits& config = unbinding.value().scripts[1];
-  EXPECT_EQ(applied(c.config, config.edits), c.left);
+  EXPECT_EQ(editedText(c.config, config.edits), c.left);
   EXPECT_EQ(config.lines, c.lines);
   EXPECT_TRUE(unbinding.value().scripts[0].edits.empty());
 }
@@ -165,8 +165,8 @@ TEST(AliasRemoval, TakesEveryDefinitionAtTheTop) {
   const std::string config = "echo c\nalias buy_ak y";
   const std::vector<std::string> names{"buy_ak"};
   const auto removal = console::aliasRemoval(autoexec, config, names);
-  EXPECT_EQ(applied(autoexec, removal[0].edits), "echo a\r\n");
-  EXPECT_EQ(applied(config, removal[1].edits), "echo c");
+  EXPECT_EQ(editedText(autoexec, removal[0].edits), "echo a\r\n");
+  EXPECT_EQ(editedText(config, removal[1].edits), "echo c");
 }
 
 // Through the documents: one change in each script the Unbind touches, and the prompt.
@@ -177,6 +177,20 @@ class UnbindCommand : public ::testing::Test {
   testing::ScriptedInteraction dialogs;
 
   void TearDown() override { EXPECT_TRUE(dialogs.problems().empty()); }
+
+  Unbound unbind(std::string_view key) {
+    return unbindKey(autoexec, config, key, readUnbinding(autoexec.text(), config.text(), key),
+                     dialogs);
+  }
+  // What the window does after Unbind: asks, then removes what the user agreed to.
+  std::string removeUnused(const Unbound& unbound) {
+    const AliasesToRemove chosen = askAboutUnusedAliases(unbound, dialogs);
+    if (!chosen.names.empty()) {
+      applyToScripts(console::aliasRemoval(autoexec.text(), config.text(), chosen.names), autoexec,
+                     config);
+    }
+    return chosen.status;
+  }
 };
 
 TEST_F(UnbindCommand, ChangesEachScriptOnceAndSaysSo) {
@@ -185,7 +199,7 @@ TEST_F(UnbindCommand, ChangesEachScriptOnceAndSaysSo) {
   autoexec.markSaved();
   config.markSaved();
   const auto revisions = std::pair(autoexec.revision(), config.revision());
-  const Unbound unbound = unbindKey(autoexec, config, "F5", dialogs);
+  const Unbound unbound = unbind("F5");
   EXPECT_EQ(
       unbound.status,
       "F5 unbound in both scripts (autoexec.cfg lines 2 and 3, config.cfg lines 1 and 3): one "
@@ -211,8 +225,7 @@ TEST_F(UnbindCommand, ChangesEachScriptOnceAndSaysSo) {
             std::pair(std::size_t{8}, std::string("bind F5 y\r\n")));
 
   dialogs.answerPrompt(PromptAnswer::Yes);
-  EXPECT_EQ(removeUnusedAliases(autoexec, config, unbound, dialogs),
-            unbound.status + "; alias buy_ak removed from autoexec.cfg");
+  EXPECT_EQ(removeUnused(unbound), unbound.status + "; alias buy_ak removed from autoexec.cfg");
   EXPECT_EQ(dialogs.takeEvents(),
             std::vector{testing::promptEvent(
                 "The alias buy_ak is run by nothing else now. Remove it from autoexec.cfg too?")});
@@ -222,17 +235,17 @@ TEST_F(UnbindCommand, ChangesEachScriptOnceAndSaysSo) {
 
 TEST_F(UnbindCommand, KeepsAnAliasTheUserKeeps) {
   autoexec.setText("alias buy_ak buy\nbind F5 buy_ak\n");
-  const Unbound unbound = unbindKey(autoexec, config, "F5", dialogs);
+  const Unbound unbound = unbind("F5");
   EXPECT_EQ(unbound.status, "F5 unbound in autoexec.cfg line 2");
   dialogs.answerPrompt(PromptAnswer::No);
-  EXPECT_EQ(removeUnusedAliases(autoexec, config, unbound, dialogs), unbound.status);
+  EXPECT_EQ(removeUnused(unbound), unbound.status);
   EXPECT_EQ(autoexec.text(), "alias buy_ak buy\n");
 }
 
 TEST_F(UnbindCommand, LeavesAnAliasStillRunWithoutAsking) {
   autoexec.setText("alias buy_ak buy\nbind F5 buy_ak\nbind F6 buy_ak\n");
-  const Unbound unbound = unbindKey(autoexec, config, "F5", dialogs);
-  EXPECT_EQ(removeUnusedAliases(autoexec, config, unbound, dialogs), unbound.status);
+  const Unbound unbound = unbind("F5");
+  EXPECT_EQ(removeUnused(unbound), unbound.status);
   EXPECT_EQ(autoexec.text(), "alias buy_ak buy\nbind F6 buy_ak\n");
   EXPECT_TRUE(dialogs.takeEvents().empty());
 }
@@ -241,7 +254,7 @@ TEST_F(UnbindCommand, RefusesABindInsideAnAliasWithAMessage) {
   const std::string text = "alias buy_ak \"bind F5 x\"\nbind F5 y\n";
   autoexec.setText(text);
   const auto revision = autoexec.revision();
-  const Unbound unbound = unbindKey(autoexec, config, "F5", dialogs);
+  const Unbound unbound = unbind("F5");
   const std::string reason =
       "F5 is bound inside the alias buy_ak in autoexec.cfg: change it in the pane";
   EXPECT_EQ(unbound.status, reason);

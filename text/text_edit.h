@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace vornix {
 
@@ -14,5 +16,8 @@ struct TextEdit {
 
   bool operator==(const TextEdit&) const = default;
 };
+
+// The text once the edits, listed by place, are made in it.
+[[nodiscard]] std::string editedText(std::string_view text, std::span<const TextEdit> edits);
 
 }  // namespace vornix

@@ -17,10 +17,11 @@
 #include <vector>
 
 #include "composer/move_key.h"
+#include "composer/script_changes.h"
 #include "composer/session.h"
-#include "composer/unbind.h"
 #include "documents/script_encoding.h"
 #include "game/console.h"
+#include "game/key_move.h"
 #include "ui/about_window.h"
 #include "ui/backup_menu_items.h"
 #include "ui/document_pane.h"
@@ -344,33 +345,67 @@ void MainWindow::scriptsChanged() {
 }
 
 // Two steps, each shown before the next: the panes take the binds' removal as a change of its own
-// before the question about the aliases, so that each is one step to undo.
+// before the question about the aliases, so that each is one step to undo. Each step reads the
+// scripts as they stand then.
 void MainWindow::unbindKey(const QString& key) {
-  Unbound unbound;
-  binding_->run([this, &key, &unbound] {
-    unbound =
-        vornix::unbindKey(session_.autoexec(), session_.config(), key.toStdString(), dialogs_);
-  });
-  std::string status;
-  binding_->run([this, &unbound, &status] {
-    status = removeUnusedAliases(session_.autoexec(), session_.config(), unbound, dialogs_);
-  });
-  statusBar()->showMessage(toQString(status));
+  snapshots_->read(
+      [this, key = key.toStdString()](std::string_view autoexec, std::string_view config) {
+        return [this, key, reading = readUnbinding(autoexec, config, key)]() mutable {
+          Unbound unbound;
+          binding_->run([this, &key, &reading, &unbound] {
+            unbound = vornix::unbindKey(session_.autoexec(), session_.config(), key,
+                                        std::move(reading), dialogs_);
+          });
+          AliasesToRemove chosen = askAboutUnusedAliases(unbound, dialogs_);
+          statusBar()->showMessage(toQString(chosen.status));
+          if (!chosen.names.empty()) {
+            removeAliases(std::move(chosen));
+          }
+        };
+      });
+}
+
+void MainWindow::removeAliases(AliasesToRemove chosen) {
+  snapshots_->read(
+      [this, chosen = std::move(chosen)](std::string_view autoexec, std::string_view config) {
+        return [this, status = chosen.status,
+                removal = console::aliasRemoval(autoexec, config, chosen.names)] {
+          binding_->run([this, &removal] {
+            applyToScripts(removal, session_.autoexec(), session_.config());
+          });
+          statusBar()->showMessage(toQString(status));
+        };
+      });
 }
 
 void MainWindow::moveKey(const QString& from, const QString& to) {
-  std::string status;
-  binding_->run([this, &from, &to, &status] {
-    status = vornix::moveKey(session_.autoexec(), session_.config(), from.toStdString(),
-                             to.toStdString(), dialogs_);
+  snapshots_->read([this, from = from.toStdString(), to = to.toStdString()](
+                       std::string_view autoexec, std::string_view config) {
+    return [this, from, to, moving = console::movingOf(autoexec, config, from, to)] {
+      std::string status;
+      binding_->run([this, &from, &to, &moving, &status] {
+        status =
+            vornix::moveKey(session_.autoexec(), session_.config(), from, to, moving, dialogs_);
+      });
+      statusBar()->showMessage(toQString(status));
+    };
   });
-  statusBar()->showMessage(toQString(status));
 }
 
 void MainWindow::editKey(const QString& key) {
+  snapshots_->read([this, key](std::string_view autoexec, std::string_view config) {
+    return [this, key, found = console::bindingOf(autoexec, config, key.toStdString())]() mutable {
+      showEdit(key, std::move(found));
+    };
+  });
+}
+
+void MainWindow::showEdit(const QString& key, console::BindingOfKey found) {
   Composer& composer = session_.composer();
   std::optional<Composer::EditRefusal> refusal;
-  binding_->run([&composer, &key, &refusal] { refusal = composer.edit(key.toStdString()); });
+  binding_->run([&composer, &key, &found, &refusal] {
+    refusal = composer.edit(key.toStdString(), std::move(found));
+  });
   showEditState();
   if (refusal) {
     if (const auto& shown = refusal->shown) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "composer/unbind.h"
+#include "game/key_binding.h"
 #include "game/key_uses.h"
 #include "ui/url_opener.h"
 #include "ui/user_dialogs.h"
@@ -85,11 +87,14 @@ class MainWindow : public QMainWindow {
   void takeKeyFromMap(const QString& selectorText);
   // Unbind from the Key Map: the key's binds, then, if the user agrees, the aliases only they ran.
   void unbindKey(const QString& key);
+  // Unbind's second step: the aliases the user agreed to remove.
+  void removeAliases(AliasesToRemove chosen);
   // Move to key from the Key Map: the key's binds rewritten for the other key.
   void moveKey(const QString& from, const QString& to);
   // Edit from the Key Map: the key's binding loaded into the window for Insert to replace, or
   // why it cannot be, with its bind shown in the pane.
   void editKey(const QString& key);
+  void showEdit(const QString& key, console::BindingOfKey found);
   void cancelEdit();
   // The insert button says whether it inserts or replaces, and Cancel edit shows while it replaces.
   void showEditState();

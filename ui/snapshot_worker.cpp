@@ -13,6 +13,8 @@ namespace {
 
 // What one turn of the event loop copies of the scripts: a few milliseconds' work.
 constexpr std::size_t kSliceBytes = std::size_t{8} << 20U;
+// Scripts read in a few tens of milliseconds at most, even on a slow machine.
+constexpr std::size_t kReadAtOnceBytes = std::size_t{1} << 20U;
 
 }  // namespace
 
@@ -22,7 +24,10 @@ struct SnapshotWorker::Job {
   std::string config;
   bool copied = false;  // the texts are whole: the snapshot is being made from them
   std::atomic<bool> stop = false;
+  Reading reading;  // none: the job makes a snapshot
+  // Made by the job; or for a reading, the snapshot whose texts it reads instead of copies.
   std::shared_ptr<const console::ScriptsSnapshot> snapshot;
+  std::function<void()> applying;  // what the reading gave
 };
 
 SnapshotWorker::SnapshotWorker(const Session& session, QObject* parent)
@@ -46,25 +51,53 @@ std::shared_ptr<const console::ScriptsSnapshot> SnapshotWorker::current() const 
   return latest_ && latestChanges_ == changesNow() ? latest_ : nullptr;
 }
 
+bool SnapshotWorker::smallEnoughToReadAtOnce() const {
+  return session_.autoexec().pieces().size() + session_.config().pieces().size() <=
+         kReadAtOnceBytes;
+}
+
 void SnapshotWorker::request() {
   if (current()) {
     return;
   }
-  if (running_) {
-    // Made from texts that have changed since: stopped, and made again once it has stopped. Texts
-    // still being copied are copied afresh anyway.
-    if (running_->copied && !(running_->changes == changesNow())) {
-      running_->stop = true;
-      wanted_ = true;
-    }
-    return;
+  wanted_ = true;
+  // A snapshot made from texts that have changed since is stopped, and made again once it has
+  // stopped. Texts still being copied are copied afresh anyway.
+  if (running_ && !running_->reading && running_->copied && !(running_->changes == changesNow())) {
+    running_->stop = true;
   }
-  start();
+  startNext();
 }
 
-void SnapshotWorker::start() {
-  wanted_ = false;
-  running_ = std::make_shared<Job>();
+void SnapshotWorker::read(Reading reading) {
+  if (readings_.empty() && smallEnoughToReadAtOnce()) {
+    reading(session_.autoexec().text(), session_.config().text())();
+    return;
+  }
+  readings_.push_back(std::move(reading));
+  startNext();
+}
+
+void SnapshotWorker::startNext() {
+  if (running_) {
+    return;
+  }
+  if (!readings_.empty()) {
+    running_ = std::make_shared<Job>();
+    running_->reading = readings_.front();
+    if (auto snapshot = current()) {
+      running_->changes = latestChanges_;
+      running_->snapshot = std::move(snapshot);
+      running_->copied = true;
+      run(running_);
+      return;
+    }
+  } else if (wanted_ && !current()) {
+    wanted_ = false;
+    running_ = std::make_shared<Job>();
+  } else {
+    return;
+  }
   copySlice();
 }
 
@@ -96,9 +129,20 @@ void SnapshotWorker::copySlice() {
     return;
   }
   job->copied = true;
+  run(job);
+}
+
+void SnapshotWorker::run(const std::shared_ptr<Job>& job) {
   pool_.start([this, job] {
-    job->snapshot = std::make_shared<const console::ScriptsSnapshot>(
-        std::move(job->autoexec), std::move(job->config), &job->stop);
+    if (!job->reading) {
+      job->snapshot = std::make_shared<const console::ScriptsSnapshot>(
+          std::move(job->autoexec), std::move(job->config), &job->stop);
+    } else if (job->snapshot) {
+      job->applying = job->reading(job->snapshot->text(console::Script::Autoexec),
+                                   job->snapshot->text(console::Script::Config));
+    } else {
+      job->applying = job->reading(job->autoexec, job->config);
+    }
     // The destructor waits for this thread, so the worker outlives the call.
     QMetaObject::invokeMethod(
         this, [this, job] { finished(job); }, Qt::QueuedConnection);
@@ -107,15 +151,19 @@ void SnapshotWorker::copySlice() {
 
 void SnapshotWorker::finished(const std::shared_ptr<Job>& job) {
   running_.reset();
-  if (job->snapshot->complete() && job->changes == changesNow()) {
+  const bool unchanged = job->changes == changesNow();
+  if (job->reading) {
+    // Read from texts that have changed since: read again, still first.
+    if (unchanged) {
+      readings_.pop_front();
+      job->applying();
+    }
+  } else if (job->snapshot->complete() && unchanged) {
     latest_ = job->snapshot;
     latestChanges_ = job->changes;
     emit ready(latest_);
-    return;
   }
-  if (wanted_) {
-    start();
-  }
+  startNext();
 }
 
 }  // namespace vornix

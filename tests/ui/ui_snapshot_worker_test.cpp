@@ -1,9 +1,12 @@
 // The snapshot that the tool windows show is made off the window's thread and handed on only
-// while the scripts still hold the texts it was made from.
+// while the scripts still hold the texts it was made from; so are the readings for the Key Map's
+// changes.
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "composer/session.h"
 #include "support/silent_interaction.h"
@@ -31,6 +34,19 @@ class SnapshotWorkerTest : public QObject {
       text += "bind k echo_" + std::to_string(i) + "\r\n";
     }
     return text + std::string(lastLine);
+  }
+
+  // A reading for the Key Map's changes: its result taken on the window's thread, and only from
+  // the texts the scripts hold then.
+  struct Read {
+    std::size_t configSize = 0;
+    bool offTheWindowThread = false;
+  };
+  void readConfig(std::vector<Read>& reads, std::vector<std::size_t>& applied) {
+    worker_->read([&reads, &applied](std::string_view /*autoexec*/, std::string_view config) {
+      reads.push_back({config.size(), QThread::currentThread() != qApp->thread()});
+      return [&applied, size = config.size()] { applied.push_back(size); };
+    });
   }
 
  private slots:
@@ -92,6 +108,62 @@ class SnapshotWorkerTest : public QObject {
     QCOMPARE(snapshot->text(console::Script::Config), session_->config().text());
     QVERIFY(snapshot->text(console::Script::Config).ends_with("bind \"a\" \"other\"\r\n"));
     QVERIFY(!worker_->busy());
+  }
+
+  void aSmallScriptIsReadAtOnce() {
+    session_->config().setText("bind F5 x\r\n");
+    std::vector<Read> reads;
+    std::vector<std::size_t> applied;
+    readConfig(reads, applied);
+    QCOMPARE(applied, std::vector{session_->config().text().size()});
+    QVERIFY(!reads.front().offTheWindowThread);
+    QVERIFY(!worker_->busy());
+  }
+
+  void aLargeScriptIsReadOffTheWindowThreadInTheOrderAsked() {
+    session_->config().setText(largeConfig(""));
+    const std::size_t size = session_->config().text().size();
+    std::vector<Read> reads;
+    std::vector<std::size_t> applied;
+    readConfig(reads, applied);
+    worker_->read([&applied](std::string_view /*autoexec*/, std::string_view /*config*/) {
+      return [&applied] { applied.push_back(0); };
+    });
+    QVERIFY(applied.empty());
+    QVERIFY(worker_->busy());
+    QVERIFY(QTest::qWaitFor([this] { return !worker_->busy(); }, kWaitMs));
+    QCOMPARE(applied, (std::vector<std::size_t>{size, 0}));
+    QVERIFY(reads.front().offTheWindowThread);
+  }
+
+  // The player types while the scripts are read: what was read from the old text is dropped, and
+  // the new text is read.
+  void aReadingOfTextsChangedSinceIsReadAgain() {
+    session_->config().setText(largeConfig(""));
+    std::vector<Read> reads;
+    std::vector<std::size_t> applied;
+    readConfig(reads, applied);
+    session_->config().edit(0, 0, "x");
+    const std::size_t size = session_->config().text().size();
+    QVERIFY(QTest::qWaitFor([this] { return !worker_->busy(); }, kWaitMs));
+    QCOMPARE(applied, std::vector{size});
+    QCOMPARE(reads.size(), std::size_t{2});
+    QCOMPARE(reads.back().configSize, size);
+  }
+
+  // With a snapshot of the scripts as they are, the reading takes its texts.
+  void aReadingTakesTheTextsOfACurrentSnapshot() {
+    session_->config().setText(largeConfig(""));
+    QSignalSpy ready(worker_.get(), &SnapshotWorker::ready);
+    worker_->request();
+    QVERIFY(ready.wait(kWaitMs));
+    const char* snapshotText = worker_->current()->text(console::Script::Config).data();
+    const char* read = nullptr;
+    worker_->read([&read](std::string_view /*autoexec*/, std::string_view config) {
+      return [&read, data = config.data()] { read = data; };
+    });
+    QVERIFY(QTest::qWaitFor([this] { return !worker_->busy(); }, kWaitMs));
+    QCOMPARE(read, snapshotText);
   }
 };
 

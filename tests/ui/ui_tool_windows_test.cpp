@@ -199,6 +199,39 @@ class ToolWindowsTest : public QObject {
     QTRY_VERIFY(key("key_F5")->text().endsWith(QStringLiteral("a+c")));
   }
 
+  // A large script is read for Unbind off the window's thread. Typed in meanwhile, it is read
+  // again: the binds go from the text as it is, where the typing moved them, and what was typed
+  // stays.
+  void unbindReadsALargeScriptOffTheWindowsThread() {
+    KeyMapWindow& keyMap = shownKeyMap();
+    std::string padding;
+    for (int line = 0; line < 150000; ++line) {
+      padding += "echo pad\r\n";
+    }
+    const std::string config = "bind F5 buy_ak\r\n" + padding;
+    setScripts("alias buy_ak buy\r\n", config.c_str());
+    QVERIFY(waitForBackgroundWork(started_->window()));
+    rightClick(key("key_F5"));
+    auto* unbind = keyMap.findChild<QAction*>(QStringLiteral("unbind"));
+    QVERIFY(unbind->isEnabled());
+    started_->interaction.answerPrompt(PromptAnswer::Yes);
+    unbind->trigger();
+    Session& session = program().session();
+    QCOMPARE(session.config().text(), std::string_view(config));
+    auto* pane = started_->find<DocumentPane>("check2");
+    pane->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(pane, QStringLiteral("echo typed;"));
+    QVERIFY(waitForBackgroundWork(started_->window()));
+    QCOMPARE(started_->interaction.takeEvents(),
+             std::vector{promptEvent(
+                 "The alias buy_ak is run by nothing else now. Remove it from autoexec.cfg too?")});
+    QCOMPARE(session.config().text(), std::string_view("echo typed\r\n" + padding));
+    QCOMPARE(session.autoexec().text(), std::string_view());
+    QCOMPARE(started_->window().statusBar()->currentMessage(),
+             QStringLiteral("F5 unbound in config.cfg line 1; alias buy_ak removed from "
+                            "autoexec.cfg"));
+  }
+
   // A key bound inside an alias is the player's to change: the message names the alias.
   void unbindRefusesABindInsideAnAlias() {
     KeyMapWindow& keyMap = shownKeyMap();
