@@ -50,6 +50,7 @@ std::optional<Composer::EditRefusal> Composer::edit(std::string_view key,
                        found.binding->bind};
   }
   edited_ = std::move(found.binding);
+  editedFound_ = true;
   editedChanges_ = {autoexec_.changes(), config_.changes()};
   compose(*this, *composition);
   return std::nullopt;
@@ -69,15 +70,24 @@ bool Composer::isEditedKey(std::string_view key) const {
   return edited_ && console::keySpellingOf(key) == edited_->key;
 }
 
-bool Composer::renewEdited() {
-  if (editedChanges_ == std::pair(autoexec_.changes(), config_.changes())) {
-    return true;
+void Composer::renewEdited(std::string_view key, console::BindingOfKey found) {
+  if (!edited_ || console::keySpellingOf(key) != edited_->key) {
+    return;
   }
-  console::BindingOfKey found = console::bindingOf(autoexec_.text(), config_.text(), edited_->key);
-  if (found.binding && found.binding->aliasName == edited_->aliasName &&
-      found.binding->commands == edited_->commands) {
+  editedFound_ = found.binding && found.binding->aliasName == edited_->aliasName &&
+                 found.binding->commands == edited_->commands;
+  if (editedFound_) {
     edited_ = std::move(found.binding);
-    editedChanges_ = {autoexec_.changes(), config_.changes()};
+  }
+  editedChanges_ = {autoexec_.changes(), config_.changes()};
+}
+
+bool Composer::editedStillThere() {
+  if (editedChanges_ != std::pair(autoexec_.changes(), config_.changes())) {
+    const std::string key = edited_->key;
+    renewEdited(key, console::bindingOf(autoexec_.text(), config_.text(), key));
+  }
+  if (editedFound_) {
     return true;
   }
   tell(edited_->key + "'s binding changed in the scripts since Edit was chosen: choose Edit again",

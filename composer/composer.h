@@ -110,6 +110,15 @@ class Composer {
   // Back to composing: the fields cleared, nothing changed in the scripts.
   void cancelEdit();
   [[nodiscard]] bool isEditing() const { return edited_.has_value(); }
+  // The key whose binding is being edited, as the game spells it.
+  [[nodiscard]] std::optional<std::string> editedKey() const {
+    return edited_ ? std::optional(edited_->key) : std::nullopt;
+  }
+  // The binding being edited, found again (`found`, by console::bindingOf) in the scripts as they
+  // are now: a change may have moved or changed it since Edit. Given after each change of a large
+  // script, read off the window's thread, it spares Replace the reading. A binding of another key
+  // than the one being edited is left aside.
+  void renewEdited(std::string_view key, console::BindingOfKey found);
 
  private:
   // The setters: the one place where a write runs the handler that the field table names.
@@ -193,10 +202,10 @@ class Composer {
   bool refuse(const Result<void>& check);
   void insertAliasLine(const std::string& line);
   void appendBindLine(const std::string& line, bool lineBreakAfter);
-  // The binding being edited, found again where the scripts hold it now: typing, undo or a file
-  // command may have moved it since Edit. An edit whose binding changed ends, with a message. The
-  // scripts are read again only when they changed since, as a large script takes long to read.
-  bool renewEdited();
+  // Whether the binding being edited is where the scripts hold it now: typing, undo or a file
+  // command may have moved or changed it since Edit. The scripts are read again only when they
+  // changed since it was last found. An edit whose binding changed ends, with a message.
+  bool editedStillThere();
   // Writes the lines over the binding being edited, and says where, for the status line.
   std::string replaceEdited(const std::string& aliasLine, const std::string& bindLine);
   [[nodiscard]] bool isEditedAlias(std::string_view name) const;
@@ -211,7 +220,9 @@ class Composer {
 
   ComposerState state_;
   std::optional<console::KeyBinding> edited_;
-  // The scripts' changes (ScriptDocument::changes) when edited_ was found.
+  // Whether the scripts held edited_ when last looked, and their changes (ScriptDocument::changes)
+  // then.
+  bool editedFound_ = false;
   std::pair<std::uint64_t, std::uint64_t> editedChanges_{};
   std::string insertedKeyPlay_;
   std::size_t insertionCount_ = 0;

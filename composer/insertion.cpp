@@ -128,7 +128,7 @@ void Composer::appendBindLine(const std::string& line, bool lineBreakAfter) {
 }
 
 bool Composer::insert(const Insertion& how) {
-  if (edited_ && !renewEdited()) {
+  if (edited_ && !editedStillThere()) {
     return false;
   }
   std::vector<const BindKind*> kinds;

@@ -309,6 +309,32 @@ TEST_F(Replace, EndsTheEditWhereTheBindingItselfChanged) {
   EXPECT_EQ(session.config().text(), "bind F6 \"say yo\"\r\n");
 }
 
+// After a change of a large script, the window finds the binding again off its thread and gives
+// it: Replace trusts it and reads no more. A finding of another key is left aside.
+TEST_F(Replace, TakesTheBindingFoundAgainAfterAChange) {
+  session.config().setText("bind F6 \"say hi\"\r\n");
+  edit("F6");
+  session.config().edit(0, 0, "// mine\r\n");
+  session.composer().renewEdited("f6", bindingIn(session, "F6"));
+  session.config().edit(0, 0, "// more\r\n");
+  session.composer().renewEdited("F6", bindingIn(session, "F6"));
+  session.composer().renewEdited("F7", console::BindingOfKey{.refusal = "F7 is free"});
+  type("message", "hello");
+  replace();
+  EXPECT_EQ(session.config().text(), "// more\r\n// mine\r\nbind \"F6\" \"say hello\"\r\n");
+
+  edit("F6");
+  session.config().edit(0, 0, " ");
+  session.composer().renewEdited("F6", console::BindingOfKey{.refusal = "F6 is free"});
+  const std::string text(session.config().text());
+  click("ins");
+  EXPECT_THAT(ui.takeEvents(),
+              ::testing::ElementsAre(messageEvent(
+                  "F6's binding changed in the scripts since Edit was chosen: choose Edit again",
+                  MessageIcon::Exclamation)));
+  EXPECT_EQ(session.config().text(), text);
+}
+
 TEST_F(Replace, AnUnchangedBindingChangesNoByte) {
   const std::string autoexec =
       "Alias BuyAK \"BUY;MenuSelect 4;menuselect 1; wait;slot10;wait;slot10\"";

@@ -342,6 +342,21 @@ void MainWindow::scriptsChanged() {
   if (scriptCheck_ != nullptr) {
     scriptCheck_->scriptsChanged();
   }
+  followEditedBinding();
+}
+
+void MainWindow::followEditedBinding() {
+  const auto key = session_.composer().editedKey();
+  if (!key || followingEdited_ || snapshots_->readsAtOnce()) {
+    return;
+  }
+  followingEdited_ = true;
+  snapshots_->read([this, key = *key](std::string_view autoexec, std::string_view config) {
+    return [this, key, found = console::bindingOf(autoexec, config, key)]() mutable {
+      followingEdited_ = false;
+      session_.composer().renewEdited(key, std::move(found));
+    };
+  });
 }
 
 // Two steps, each shown before the next: the panes take the binds' removal as a change of its own

@@ -82,6 +82,9 @@ class MainWindow : public QMainWindow {
   void showKeyMap();
   void showScriptCheck();
   void scriptsChanged();
+  // A large script takes seconds to read: after each change, the binding being edited is found
+  // again off the window's thread, so that Replace need not read the scripts itself.
+  void followEditedBinding();
   // Says in the status bar what the key of a new insertion does.
   void showInsertion();
   void takeKeyFromMap(const QString& selectorText);
@@ -115,6 +118,7 @@ class MainWindow : public QMainWindow {
   FieldBinding* binding_ = nullptr;
   ScriptFileWatch* fileWatch_ = nullptr;
   SnapshotWorker* snapshots_ = nullptr;
+  bool followingEdited_ = false;  // a reading for followEditedBinding is on its way
   EncodingControls* encodings_ = nullptr;
   // While a question about a changed file is open, a further change waits for its answer.
   bool noticing_ = false;

@@ -51,7 +51,7 @@ std::shared_ptr<const console::ScriptsSnapshot> SnapshotWorker::current() const 
   return latest_ && latestChanges_ == changesNow() ? latest_ : nullptr;
 }
 
-bool SnapshotWorker::smallEnoughToReadAtOnce() const {
+bool SnapshotWorker::readsAtOnce() const {
   return session_.autoexec().pieces().size() + session_.config().pieces().size() <=
          kReadAtOnceBytes;
 }
@@ -70,7 +70,7 @@ void SnapshotWorker::request() {
 }
 
 void SnapshotWorker::read(Reading reading) {
-  if (readings_.empty() && smallEnoughToReadAtOnce()) {
+  if (readings_.empty() && readsAtOnce()) {
     reading(session_.autoexec().text(), session_.config().text())();
     return;
   }

@@ -47,6 +47,8 @@ class SnapshotWorker : public QObject {
   // texts it read: a change in between reads them again. Small scripts are read at once, on the
   // window's thread: they take less time to read than to hand over.
   void read(Reading reading);
+  // Scripts this small are read at once: what they hold can be read again after every change.
+  [[nodiscard]] bool readsAtOnce() const;
   // A snapshot or a reading is being made, or made and not yet handed on.
   [[nodiscard]] bool busy() const { return running_ != nullptr || !readings_.empty(); }
 
@@ -62,7 +64,6 @@ class SnapshotWorker : public QObject {
   struct Job;
 
   [[nodiscard]] Changes changesNow() const;
-  [[nodiscard]] bool smallEnoughToReadAtOnce() const;
   // Starts the first reading asked for, else a snapshot if one is wanted, unless a job runs.
   void startNext();
   void copySlice();

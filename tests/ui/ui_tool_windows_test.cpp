@@ -68,6 +68,14 @@ class ToolWindowsTest : public QObject {
   QString details() {
     return program().keyMap()->findChild<QLabel*>(QStringLiteral("details"))->text();
   }
+  // More than the program reads at once on the window's thread.
+  static std::string largePadding() {
+    std::string padding;
+    for (int line = 0; line < 150000; ++line) {
+      padding += "echo pad\r\n";
+    }
+    return padding;
+  }
   // The documents as the program changed them: the windows follow once the event loop is idle.
   void setScripts(const char* autoexec, const char* config) {
     program().session().autoexec().setText(autoexec);
@@ -204,10 +212,7 @@ class ToolWindowsTest : public QObject {
   // stays.
   void unbindReadsALargeScriptOffTheWindowsThread() {
     KeyMapWindow& keyMap = shownKeyMap();
-    std::string padding;
-    for (int line = 0; line < 150000; ++line) {
-      padding += "echo pad\r\n";
-    }
+    const std::string padding = largePadding();
     const std::string config = "bind F5 buy_ak\r\n" + padding;
     setScripts("alias buy_ak buy\r\n", config.c_str());
     QVERIFY(waitForBackgroundWork(started_->window()));
@@ -230,6 +235,34 @@ class ToolWindowsTest : public QObject {
     QCOMPARE(started_->window().statusBar()->currentMessage(),
              QStringLiteral("F5 unbound in config.cfg line 1; alias buy_ak removed from "
                             "autoexec.cfg"));
+  }
+
+  // Edit too. After typing in the pane, the binding is found again off the window's thread, and
+  // Replace writes where the typing moved it.
+  void editReadsALargeScriptOffTheWindowsThread() {
+    KeyMapWindow& keyMap = shownKeyMap();
+    const std::string padding = largePadding();
+    setScripts("", (padding + "bind F6 \"say hi\"\r\n").c_str());
+    QVERIFY(waitForBackgroundWork(started_->window()));
+    rightClick(key("key_F6"));
+    keyMap.findChild<QAction*>(QStringLiteral("edit"))->trigger();
+    Composer& composer = program().session().composer();
+    QVERIFY(!composer.isEditing());
+    QVERIFY(waitForBackgroundWork(started_->window()));
+    QVERIFY(composer.isEditing());
+    auto* pane = started_->find<DocumentPane>("check2");
+    pane->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(pane, QStringLiteral("echo typed;"));
+    QVERIFY(waitForBackgroundWork(started_->window()));
+    auto* message = started_->find<QPlainTextEdit>("message");
+    showTabOf(started_->window(), message);
+    message->selectAll();
+    QTest::keyClicks(message, QStringLiteral("hello"));
+    QTest::mouseClick(started_->find("ins"), Qt::LeftButton);
+    QVERIFY(started_->interaction.takeEvents().empty());
+    QVERIFY(!composer.isEditing());
+    QCOMPARE(program().session().config().text(),
+             std::string_view("echo typed;" + padding + "bind \"F6\" \"say hello\"\r\n"));
   }
 
   // A key bound inside an alias is the player's to change: the message names the alias.
