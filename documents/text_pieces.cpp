@@ -24,15 +24,14 @@ void TextPieces::appendTo(std::string& bytes, std::size_t at, std::size_t count)
   }
 }
 
-std::size_t TextPieces::findFirstOf(std::string_view bytes, std::size_t from) const {
+std::size_t TextPieces::find(char byte, std::size_t from) const {
   if (from < first_.size()) {
-    const std::size_t found = first_.find_first_of(bytes, from);
+    const std::size_t found = first_.find(byte, from);
     if (found != std::string_view::npos) {
       return found;
     }
   }
-  const std::size_t inSecond =
-      second_.find_first_of(bytes, std::max(from, first_.size()) - first_.size());
+  const std::size_t inSecond = second_.find(byte, std::max(from, first_.size()) - first_.size());
   return inSecond == std::string_view::npos ? inSecond : first_.size() + inSecond;
 }
 

@@ -31,8 +31,8 @@ class TextPieces {
                                  std::size_t count = std::string_view::npos) const;
   // The same bytes, appended to `bytes`.
   void appendTo(std::string& bytes, std::size_t at, std::size_t count) const;
-  // The first of `bytes` at or after `from`, or npos.
-  [[nodiscard]] std::size_t findFirstOf(std::string_view bytes, std::size_t from) const;
+  // The first `byte` at or after `from`, or npos.
+  [[nodiscard]] std::size_t find(char byte, std::size_t from) const;
   [[nodiscard]] bool equals(std::string_view other) const;
 
  private:

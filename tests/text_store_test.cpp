@@ -20,7 +20,8 @@ void expectHolds(const TextStore& store, const std::string& expected) {
   for (std::size_t at = 0; at < expected.size(); at += 1 + expected.size() / 7) {
     EXPECT_EQ(pieces[at], expected[at]) << at;
     EXPECT_EQ(pieces.copy(at, 5), expected.substr(at, 5)) << at;
-    EXPECT_EQ(pieces.findFirstOf("\r\n", at), expected.find_first_of("\r\n", at)) << at;
+    EXPECT_EQ(pieces.find('\r', at), expected.find('\r', at)) << at;
+    EXPECT_EQ(pieces.find('\n', at), expected.find('\n', at)) << at;
   }
   EXPECT_EQ(store.contiguous(), expected);
 }
@@ -89,9 +90,9 @@ TEST(TextPieces, ReadsAcrossTheSeam) {
   EXPECT_EQ(pieces.copy(1, 4), "b\r\nc");
   EXPECT_EQ(pieces.copy(4), "cd");
   EXPECT_EQ(pieces.copy(6), "");
-  EXPECT_EQ(pieces.findFirstOf("\n", 0), 3U);
-  EXPECT_EQ(pieces.findFirstOf("d", 5), 5U);
-  EXPECT_EQ(pieces.findFirstOf("x", 0), std::string_view::npos);
+  EXPECT_EQ(pieces.find('\n', 0), 3U);
+  EXPECT_EQ(pieces.find('d', 5), 5U);
+  EXPECT_EQ(pieces.find('x', 0), std::string_view::npos);
   EXPECT_TRUE(pieces.equals("ab\r\ncd"));
   EXPECT_FALSE(pieces.equals("ab\r\ncx"));
   EXPECT_FALSE(pieces.equals("ab\r\nc"));

@@ -49,29 +49,16 @@ class BreakFinder {
 
   std::size_t next(std::size_t from) {
     if (nextCr_ < from || !searched_) {
-      nextCr_ = find('\r', from);
+      nextCr_ = utf8_.find('\r', from);
     }
     if (nextLf_ < from || !searched_) {
-      nextLf_ = find('\n', from);
+      nextLf_ = utf8_.find('\n', from);
     }
     searched_ = true;
     return std::min(nextCr_, nextLf_);
   }
 
  private:
-  [[nodiscard]] std::size_t find(char byte, std::size_t from) const {
-    const std::string_view first = utf8_.first();
-    if (from < first.size()) {
-      const std::size_t found = first.find(byte, from);
-      if (found != std::string_view::npos) {
-        return found;
-      }
-    }
-    const std::size_t inSecond =
-        utf8_.second().find(byte, std::max(from, first.size()) - first.size());
-    return inSecond == std::string_view::npos ? inSecond : first.size() + inSecond;
-  }
-
   const TextPieces& utf8_;
   std::size_t nextCr_ = 0;
   std::size_t nextLf_ = 0;
