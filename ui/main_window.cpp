@@ -359,29 +359,35 @@ void MainWindow::followEditedBinding() {
   });
 }
 
+void MainWindow::readScripts(SnapshotWorker::Reading reading) {
+  if (!snapshots_->readsAtOnce()) {
+    statusBar()->showMessage(QStringLiteral("Reading the scripts…"));
+  }
+  snapshots_->read(std::move(reading));
+}
+
 // Two steps, each shown before the next: the panes take the binds' removal as a change of its own
 // before the question about the aliases, so that each is one step to undo. Each step reads the
 // scripts as they stand then.
 void MainWindow::unbindKey(const QString& key) {
-  snapshots_->read(
-      [this, key = key.toStdString()](std::string_view autoexec, std::string_view config) {
-        return [this, key, reading = readUnbinding(autoexec, config, key)]() mutable {
-          Unbound unbound;
-          binding_->run([this, &key, &reading, &unbound] {
-            unbound = vornix::unbindKey(session_.autoexec(), session_.config(), key,
-                                        std::move(reading), dialogs_);
-          });
-          AliasesToRemove chosen = askAboutUnusedAliases(unbound, dialogs_);
-          statusBar()->showMessage(toQString(chosen.status));
-          if (!chosen.names.empty()) {
-            removeAliases(std::move(chosen));
-          }
-        };
+  readScripts([this, key = key.toStdString()](std::string_view autoexec, std::string_view config) {
+    return [this, key, reading = readUnbinding(autoexec, config, key)]() mutable {
+      Unbound unbound;
+      binding_->run([this, &key, &reading, &unbound] {
+        unbound = vornix::unbindKey(session_.autoexec(), session_.config(), key, std::move(reading),
+                                    dialogs_);
       });
+      AliasesToRemove chosen = askAboutUnusedAliases(unbound, dialogs_);
+      statusBar()->showMessage(toQString(chosen.status));
+      if (!chosen.names.empty()) {
+        removeAliases(std::move(chosen));
+      }
+    };
+  });
 }
 
 void MainWindow::removeAliases(AliasesToRemove chosen) {
-  snapshots_->read(
+  readScripts(
       [this, chosen = std::move(chosen)](std::string_view autoexec, std::string_view config) {
         return [this, status = chosen.status,
                 removal = console::aliasRemoval(autoexec, config, chosen.names)] {
@@ -394,8 +400,8 @@ void MainWindow::removeAliases(AliasesToRemove chosen) {
 }
 
 void MainWindow::moveKey(const QString& from, const QString& to) {
-  snapshots_->read([this, from = from.toStdString(), to = to.toStdString()](
-                       std::string_view autoexec, std::string_view config) {
+  readScripts([this, from = from.toStdString(), to = to.toStdString()](std::string_view autoexec,
+                                                                       std::string_view config) {
     return [this, from, to, moving = console::movingOf(autoexec, config, from, to)] {
       std::string status;
       binding_->run([this, &from, &to, &moving, &status] {
@@ -408,7 +414,7 @@ void MainWindow::moveKey(const QString& from, const QString& to) {
 }
 
 void MainWindow::editKey(const QString& key) {
-  snapshots_->read([this, key](std::string_view autoexec, std::string_view config) {
+  readScripts([this, key](std::string_view autoexec, std::string_view config) {
     return [this, key, found = console::bindingOf(autoexec, config, key.toStdString())]() mutable {
       showEdit(key, std::move(found));
     };

@@ -11,6 +11,7 @@
 #include "composer/unbind.h"
 #include "game/key_binding.h"
 #include "game/key_uses.h"
+#include "ui/snapshot_worker.h"
 #include "ui/url_opener.h"
 #include "ui/user_dialogs.h"
 
@@ -26,7 +27,6 @@ class HowToUseWindow;
 class KeyMapWindow;
 class ScriptCheckWindow;
 class ScriptFileWatch;
-class SnapshotWorker;
 class Session;
 class TabControl;
 
@@ -88,6 +88,9 @@ class MainWindow : public QMainWindow {
   // Says in the status bar what the key of a new insertion does.
   void showInsertion();
   void takeKeyFromMap(const QString& selectorText);
+  // What a change from the Key Map reads of the scripts, said in the status bar while a large
+  // script is read.
+  void readScripts(SnapshotWorker::Reading reading);
   // Unbind from the Key Map: the key's binds, then, if the user agrees, the aliases only they ran.
   void unbindKey(const QString& key);
   // Unbind's second step: the aliases the user agreed to remove.

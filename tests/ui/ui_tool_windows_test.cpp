@@ -221,6 +221,8 @@ class ToolWindowsTest : public QObject {
     QVERIFY(unbind->isEnabled());
     started_->interaction.answerPrompt(PromptAnswer::Yes);
     unbind->trigger();
+    QCOMPARE(started_->window().statusBar()->currentMessage(),
+             QStringLiteral("Reading the scripts…"));
     Session& session = program().session();
     QCOMPARE(session.config().text(), std::string_view(config));
     auto* pane = started_->find<DocumentPane>("check2");
