@@ -1,10 +1,10 @@
 // The longest stall of the window's thread while typing into the main window: the big script and
 // the scripts of one long line are opened into the autoexec pane, the Key Map and Check Scripts
 // are open, and a few dozen characters are typed in the middle of the text at a typist's pace,
-// then the program is left to rest while its tool windows catch up. A timer of 0 ms runs whenever
-// the event loop is free; the longest gap between two of its runs is the longest the window did not
-// answer.
-//   typing_stalls [--small]   one line per script: KEY ours FIGURE ms
+// then the program is left to rest while its tool windows catch up. In the big script, Edit, Move
+// to key and Unbind are then chosen on the Key Map. A timer of 0 ms runs whenever the event loop is
+// free; the longest gap between two of its runs is the longest the window did not answer.
+//   typing_stalls [--small]   one line per figure: KEY ours FIGURE ms
 // Figures only: nothing here fails on a time.
 #include <QAction>
 #include <QApplication>
@@ -17,16 +17,21 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "bench_failure.h"
+#include "composer/session.h"
 #include "running_program.h"
 #include "script_generator.h"
 #include "ui/document_pane.h"
+#include "ui/key_map_window.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
 #include "ui/program_clock.h"
+#include "ui/snapshot_worker.h"
 
 namespace vornix::bench {
 namespace {
@@ -38,6 +43,9 @@ struct Script {
   std::size_t kibibytes;
   bool oneLine;
   int characters;
+  // The key of the figure for Edit, Move to key and Unbind from the Key Map, after the typing,
+  // if measured.
+  const char* changesKey = nullptr;
 };
 
 struct Sizes {
@@ -45,12 +53,14 @@ struct Sizes {
   int restMs;  // after the last character: the tool windows refresh once typing rests
 };
 
-const Sizes kFull{{{"stall_typing_100MiB_ms", 100 * kKiB, false, 30},
-                   {"stall_typing_line_1MiB_ms", kKiB, true, 30},
-                   {"stall_typing_line_16MiB_ms", 16 * kKiB, true, 30}},
-                  4000};
-const Sizes kSmall{
-    {{"stall_typing_1MiB_ms", kKiB, false, 3}, {"stall_typing_line_64KiB_ms", 64, true, 3}}, 300};
+const Sizes kFull{
+    {{"stall_typing_100MiB_ms", 100 * kKiB, false, 30, "stall_key_map_changes_100MiB_ms"},
+     {"stall_typing_line_1MiB_ms", kKiB, true, 30},
+     {"stall_typing_line_16MiB_ms", 16 * kKiB, true, 30}},
+    4000};
+const Sizes kSmall{{{"stall_typing_1MiB_ms", kKiB, false, 3, "stall_key_map_changes_1MiB_ms"},
+                    {"stall_typing_line_64KiB_ms", 64, true, 3}},
+                   300};
 
 constexpr int kKeystrokeMs = 60;
 
@@ -100,7 +110,33 @@ void trigger(Program& program, const char* name) {
   action->trigger();
 }
 
-double typingStall(const QString& file, int characters, const Sizes& sizes) {
+// Edit, Move to key and Unbind of keys the generated script binds once (F7) or not at all (F8),
+// each let to end before the next.
+double keyMapChangesStall(Program& program, const Sizes& sizes) {
+  KeyMapWindow* keyMap = program.keyMap();
+  const auto* worker = program.mainWindow().findChild<SnapshotWorker*>();
+  check(keyMap != nullptr && worker != nullptr, "the Key Map is not open");
+  constexpr int kReadingMs = 120000;
+  StallMeter meter;
+  meter.start();
+  for (const std::function<void()>& change : std::initializer_list<std::function<void()>>{
+           [keyMap] { emit keyMap->editRequested(QStringLiteral("F7")); },
+           [keyMap] { emit keyMap->moveRequested(QStringLiteral("F7"), QStringLiteral("F8")); },
+           [keyMap] { emit keyMap->unbindRequested(QStringLiteral("F8")); }}) {
+    change();
+    check(QTest::qWaitFor([worker] { return !worker->busy(); }, kReadingMs),
+          "a change from the Key Map never ended");
+    QTest::qWait(sizes.restMs);
+  }
+  return meter.stopMs();
+}
+
+struct Stalls {
+  double typing = 0;
+  double changes = 0;
+};
+
+Stalls stalls(const QString& file, const Script& script, const Sizes& sizes) {
   RunningProgram running(file.toStdString());
   Program& program = running.program();
   trigger(program, "mnukeymap");
@@ -121,14 +157,19 @@ double typingStall(const QString& file, int characters, const Sizes& sizes) {
   const int before = pane->document()->characterCount();
   StallMeter meter;
   meter.start();
-  for (int character = 0; character < characters; ++character) {
+  for (int character = 0; character < script.characters; ++character) {
     QTest::keyClick(pane, static_cast<char>('a' + character % 26));
     QTest::qWait(kKeystrokeMs);
   }
   QTest::qWait(sizes.restMs);
-  const double longest = meter.stopMs();
-  check(pane->document()->characterCount() == before + characters,
+  Stalls longest{.typing = meter.stopMs()};
+  check(pane->document()->characterCount() == before + script.characters,
         "the pane does not hold what was typed");
+  if (script.changesKey != nullptr) {
+    const std::string unchanged(program.session().autoexec().text());
+    longest.changes = keyMapChangesStall(program, sizes);
+    check(program.session().autoexec().text() != unchanged, "the Key Map changed nothing");
+  }
   return longest;
 }
 
@@ -150,7 +191,11 @@ int run(const Sizes& sizes) {
                     static_cast<qint64>(text.size()),
             "the script file cannot be written");
     }
-    std::printf("%-26s ours %12.3f ms\n", script.key, typingStall(file, script.characters, sizes));
+    const Stalls longest = stalls(file, script, sizes);
+    std::printf("%-32s ours %12.3f ms\n", script.key, longest.typing);
+    if (script.changesKey != nullptr) {
+      std::printf("%-32s ours %12.3f ms\n", script.changesKey, longest.changes);
+    }
     std::fflush(stdout);
   }
   return 0;

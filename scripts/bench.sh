@@ -113,7 +113,8 @@ row "7 vornix-check peak memory, 64 MiB, vs the file's size (MiB)" \
   "$(field check peak_rss_kib 2 | mib)" "$(echo "$script_kib" | mib)" 2.0
 
 # The longest the window's thread went without answering while a few dozen characters were typed
-# into the main window, its Key Map and Check Scripts open: figures without a limit.
+# into the main window, its Key Map and Check Scripts open, and then in the big script while Edit,
+# Move to key and Unbind were chosen on the Key Map: figures without a limit.
 "$bin/typing_stalls" >"$data/stalls" 2>>"$log"
 
 printf '\n%-58s %10s %10s %7s  %s\n' goal ours reference ratio result
@@ -121,5 +122,5 @@ for line in "${rows[@]}"; do
   IFS='|' read -r goal ours reference ratio result <<<"$line"
   printf '%-58s %10s %10s %7s  %s\n' "$goal" "$ours" "$reference" "$ratio" "$result"
 done
-printf '\n%-58s %10s\n' "longest stall of the window while typing" ours
+printf '\n%-58s %10s\n' "longest stall of the window: typing, Key Map changes" ours
 awk '{ printf "%-58s %10.2f\n", $1, $3 }' "$data/stalls"
