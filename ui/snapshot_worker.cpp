@@ -159,6 +159,7 @@ void SnapshotWorker::finished(const std::shared_ptr<Job>& job) {
       job->applying();
     }
   } else if (job->snapshot->complete() && unchanged) {
+    wanted_ = false;
     latest_ = job->snapshot;
     latestChanges_ = job->changes;
     emit ready(latest_);
