@@ -151,6 +151,23 @@ class SnapshotWorkerTest : public QObject {
     QCOMPARE(reads.back().configSize, size);
   }
 
+  // Nothing asks for a snapshot of the changed texts: none is made, though requests came while the
+  // last one was being made.
+  void aSnapshotIsMadeOnlyWhenAsked() {
+    session_->config().setText(largeConfig(""));
+    QSignalSpy ready(worker_.get(), &SnapshotWorker::ready);
+    worker_->request();
+    worker_->request();
+    QVERIFY(ready.wait(kWaitMs));
+    session_->config().edit(0, 0, "x");
+    std::vector<Read> reads;
+    std::vector<std::size_t> applied;
+    readConfig(reads, applied);
+    QVERIFY(QTest::qWaitFor([this] { return !worker_->busy(); }, kWaitMs));
+    QCOMPARE(applied.size(), std::size_t{1});
+    QCOMPARE(ready.count(), 1);
+  }
+
   // With a snapshot of the scripts as they are, the reading takes its texts.
   void aReadingTakesTheTextsOfACurrentSnapshot() {
     session_->config().setText(largeConfig(""));
