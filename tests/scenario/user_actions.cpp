@@ -30,6 +30,7 @@ namespace {
 
 // A loaded machine's window manager may take seconds; an active window ends the wait at once.
 constexpr int kActivationWaitMs = 5000;
+constexpr int kFocusAttempts = 3;
 constexpr std::int64_t kMaxMode = 07777;
 
 bool isMultiLine(const QWidget* widget) {
@@ -44,21 +45,25 @@ QWidget* keyTarget(QWidget* widget) {
 }
 
 // Gives the widget the focus as a click on it would, unless it has it already. The program may
-// take it elsewhere at once (after a refusal, to the refused control).
+// take it elsewhere at once (after a refusal, to the refused control): that focus stays where it
+// went. But a window that the last action showed may take the activation a moment after the
+// widget's window got it back, under a window manager: the widget is then given the focus again,
+// as a user would click into it again.
 void giveFocus(QWidget* widget) {
-  if (holdsFocus(widget)) {
-    return;
-  }
-  // A click in a window that another one covers makes it the active window first; under a
-  // window manager that takes a moment.
   QWidget* window = widget->window();
-  if (!window->isActiveWindow()) {
-    window->raise();
-    window->activateWindow();
-    static_cast<void>(QTest::qWaitForWindowActive(window, kActivationWaitMs));
+  for (int attempt = 0; attempt < kFocusAttempts && !holdsFocus(widget) &&
+                        (attempt == 0 || !window->isActiveWindow());
+       ++attempt) {
+    // A click in a window that another one covers makes it the active window first; under a
+    // window manager that takes a moment.
+    if (!window->isActiveWindow()) {
+      window->raise();
+      window->activateWindow();
+      static_cast<void>(QTest::qWaitForWindowActive(window, kActivationWaitMs));
+    }
+    widget->setFocus(Qt::MouseFocusReason);
+    Scene::settle();
   }
-  widget->setFocus(Qt::MouseFocusReason);
-  Scene::settle();
 }
 
 // Keys go where the focus is: typing into a control needs the focus on it.
