@@ -414,19 +414,18 @@ void MainWindow::moveKey(const QString& from, const QString& to) {
 }
 
 void MainWindow::editKey(const QString& key) {
-  readScripts([this, key](std::string_view autoexec, std::string_view config) {
-    return [this, key, found = console::bindingOf(autoexec, config, key.toStdString())]() mutable {
+  readScripts([this, key = key.toStdString()](std::string_view autoexec, std::string_view config) {
+    return [this, key, found = console::bindingOf(autoexec, config, key)]() mutable {
       showEdit(key, std::move(found));
     };
   });
 }
 
-void MainWindow::showEdit(const QString& key, console::BindingOfKey found) {
+void MainWindow::showEdit(const std::string& key, console::BindingOfKey found) {
   Composer& composer = session_.composer();
   std::optional<Composer::EditRefusal> refusal;
-  binding_->run([&composer, &key, &found, &refusal] {
-    refusal = composer.edit(key.toStdString(), std::move(found));
-  });
+  binding_->run(
+      [&composer, &key, &found, &refusal] { refusal = composer.edit(key, std::move(found)); });
   showEditState();
   if (refusal) {
     if (const auto& shown = refusal->shown) {
@@ -443,7 +442,7 @@ void MainWindow::showEdit(const QString& key, console::BindingOfKey found) {
   }
   statusBar()->showMessage(
       QStringLiteral("Editing %1: Replace Alias/Bind writes it where it stands; Escape cancels")
-          .arg(key));
+          .arg(toQString(key)));
   activateWindow();
   raise();
 }

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -100,7 +101,7 @@ class MainWindow : public QMainWindow {
   // Edit from the Key Map: the key's binding loaded into the window for Insert to replace, or
   // why it cannot be, with its bind shown in the pane.
   void editKey(const QString& key);
-  void showEdit(const QString& key, console::BindingOfKey found);
+  void showEdit(const std::string& key, console::BindingOfKey found);
   void cancelEdit();
   // The insert button says whether it inserts or replaces, and Cancel edit shows while it replaces.
   void showEditState();
